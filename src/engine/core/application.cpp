@@ -1,0 +1,26 @@
+#include "platform/app.h"
+
+#include "engine/scene/world.h"
+#include "platform/log.h"
+
+namespace kv {
+namespace {
+int g_targetFrameRate = -1;
+}
+
+void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+int Application::targetFrameRate() { return g_targetFrameRate; }
+bool Application::isAndroid() {
+#ifdef __ANDROID__
+    return true;
+#else
+    return false;
+#endif
+}
+void Application::Quit() {
+    if (World* w = World::Current()) w->quitRequested = true;
+}
+void Application::OpenURL(std::string_view url) { Log("OpenURL " + std::string(url)); }
+std::string Application::identifier() { return "com.kavelor.ninja"; }
+
+}  // namespace kv

@@ -1,0 +1,13 @@
+#pragma once
+// The key table behind platform/input.h. Front-ends press and release keys
+// between frames; the runtime calls EndFrame after each tick so that
+// "down this frame" and "up this frame" last exactly one frame.
+#include <string>
+#include <string_view>
+
+namespace kv::InputState {
+void Press(std::string_view key);
+void Release(std::string_view key);
+void ReleaseAll();
+void EndFrame();
+}  // namespace kv::InputState

@@ -1,0 +1,37 @@
+#pragma once
+// The runner's input timeline: one action per line, "STEP ACTION".
+//   key down KEY | key up KEY
+//   call OBJECT.Component.Method [ARG]
+//   set OBJECT.Component.field VALUE | set OBJECT.position X,Y
+//   load SCENE
+// '#' starts a comment. Actions of a step run before that step's tick.
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct TimelineAction {
+    enum class Kind { KeyDown, KeyUp, Call, Set, Load };
+    Kind kind;
+    std::string target;  // key name, path, or scene
+    std::string value;   // argument text (may be empty)
+    int line = 0;
+};
+
+class InputTimeline {
+public:
+    /// Throws std::runtime_error naming the line on a malformed action.
+    static InputTimeline Parse(std::istream& in, const std::string& fileName);
+    const std::vector<TimelineAction>* At(int step) const;
+    int LastStep() const { return actions_.empty() ? -1 : actions_.rbegin()->first; }
+
+private:
+    std::map<int, std::vector<TimelineAction>> actions_;
+};
+
+/// Applies one action to the current world. Returns an error text, or empty.
+std::string ApplyAction(const TimelineAction& a);
+
+}  // namespace kv

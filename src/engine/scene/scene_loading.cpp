@@ -1,0 +1,174 @@
+// Scene loads and the platform's Scene:: and SceneManager:: functions.
+#include <set>
+
+#include "engine/scene/data_error.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_catalog.h"
+#include "engine/scene/world.h"
+#include "platform/log.h"
+
+namespace kv {
+
+void World::LoadSceneNow(const std::string& name) {
+    if (!catalog_) throw DataError("no scene catalog: cannot load '" + name + "'");
+    // Read first: a broken file must not cost the player the current scene.
+    nlohmann::json desc = catalog_->LoadScene(name);
+    const std::string file = desc.value("__file", name);
+
+    std::set<std::string> allowed = {"scene", "objects", "templates", "__file"};
+    for (auto& s : systems_)
+        if (!s->settingsKey().empty()) allowed.insert(s->settingsKey());
+    for (auto& [key, v] : desc.items())
+        if (!allowed.count(key)) throw DataError(file + ": unknown top-level key '" + key + "'");
+    if (desc.contains("objects") && !desc["objects"].is_array())
+        throw DataError(file + ": 'objects' must be a list");
+
+    for (auto& s : systems_) s->OnSceneUnloading();
+    for (GameObject* root : Roots())
+        if (!root->persistent_) DeleteObjectNow(root);
+    destroyQueue_.clear();
+    std::erase_if(delayedDestroys_, [](auto& d) { return handles::Resolve(d.first) == nullptr; });
+
+    catalog_->SetSceneTemplates(desc.value("templates", nlohmann::json::object()), file);
+    sceneName_ = name;
+    SceneBuilder builder(*this, file);
+    std::vector<GameObject*> roots;
+    try {
+        for (auto& s : systems_)
+            if (!s->settingsKey().empty())
+                s->OnSceneSettings(desc.contains(s->settingsKey()) ? desc[s->settingsKey()] : nlohmann::json());
+        if (desc.contains("objects"))
+            for (auto& o : desc["objects"])
+                roots.push_back(builder.Build(o, nullptr, nullptr, o.is_object() ? o.value("name", "?") : "?"));
+        builder.ResolveReferences();
+    } catch (const DataError&) {
+        for (auto it = builder.built().rbegin(); it != builder.built().rend(); ++it)
+            if (handles::Resolve((*it)->handle_) == *it && !(*it)->transform_.parent_) DeleteObjectNow(*it);
+        throw;
+    }
+    for (GameObject* r : roots) Activate(*r);
+    if (onSceneLoaded) onSceneLoaded(name);
+}
+
+namespace {
+World& W() { return *World::Current(); }
+}  // namespace
+
+namespace detail {
+std::vector<Component*> AllLiveComponents() { return W().LiveComponents(); }
+}  // namespace detail
+
+GameObject* Scene::FindWithTag(std::string_view tag) {
+    for (auto& o : W().objects())
+        if (o->CompareTag(tag) && !o->destroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (auto& o : W().objects())
+        if (o->CompareTag(tag) && !o->destroyed() && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view name) {
+    for (auto& o : W().objects())
+        if (o->name() == name && !o->destroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) {
+    for (auto& o : W().objects())
+        if (o->name() == name && !o->destroyed()) return o.get();
+    return nullptr;
+}
+
+Component* Scene::FindComponentByName(std::string_view className) {
+    for (Component* c : W().LiveComponents())
+        if (c->classInfo().name == className) return c;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() { return W().Roots(); }
+
+GameObject* Scene::CreateObject(std::string name) {
+    GameObject* o = W().CreateObject(std::move(name));
+    W().Activate(*o);
+    return o;
+}
+
+GameObject* Scene::Instantiate(const TemplateRef& t, Vec3 position, Vec3 euler) {
+    if (!t.valid()) {
+        LogError("Instantiate: empty template reference");
+        return nullptr;
+    }
+    try {
+        // Place before waking so Awake sees the final position.
+        World& w = W();
+        GameObject* o = InstantiateTemplate(w, t.name, nullptr);
+        o->transform().SetPosition(position);
+        o->transform().SetEulerAngles(euler);
+        return o;
+    } catch (const DataError& e) {
+        LogError(e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Scene::Instantiate(const TemplateRef& t, Transform* parent) {
+    if (!t.valid()) return nullptr;
+    try {
+        return InstantiateTemplate(W(), t.name, parent);
+    } catch (const DataError& e) {
+        LogError(e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Scene::Instantiate(GameObject* original, Vec3 position, Vec3 euler) {
+    if (!original) return nullptr;
+    GameObject* o = CloneObject(W(), *original, nullptr);
+    o->transform().SetPosition(position);
+    o->transform().SetEulerAngles(euler);
+    return o;
+}
+
+void Scene::Destroy(GameObject* obj, float delay) { W().Destroy(obj, delay); }
+void Scene::Destroy(Component* c) { W().Destroy(c); }
+void Scene::DontDestroyOnLoad(GameObject* obj) { W().MarkPersistent(obj); }
+
+void SceneManager::LoadScene(std::string_view name) { W().RequestLoad(std::string(name)); }
+
+void SceneManager::LoadScene(int buildIndex) {
+    SceneCatalog* c = W().catalog();
+    if (!c || buildIndex < 0 || buildIndex >= static_cast<int>(c->sceneList().size())) {
+        LogError("LoadScene: no scene at index " + std::to_string(buildIndex));
+        return;
+    }
+    W().RequestLoad(c->sceneList()[static_cast<size_t>(buildIndex)]);
+}
+
+std::string SceneManager::ActiveSceneName() { return W().sceneName(); }
+
+int SceneManager::ActiveSceneIndex() {
+    SceneCatalog* c = W().catalog();
+    return c ? c->IndexOf(W().sceneName()) : -1;
+}
+
+int SceneManager::SceneCount() {
+    SceneCatalog* c = W().catalog();
+    return c ? static_cast<int>(c->sceneList().size()) : 0;
+}
+
+std::string SceneManager::SceneNameAt(int index) {
+    SceneCatalog* c = W().catalog();
+    if (!c || index < 0 || index >= static_cast<int>(c->sceneList().size())) return {};
+    return c->sceneList()[static_cast<size_t>(index)];
+}
+
+bool SceneManager::SceneExists(std::string_view name) {
+    SceneCatalog* c = W().catalog();
+    return c && c->Exists(std::string(name));
+}
+
+}  // namespace kv

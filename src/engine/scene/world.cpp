@@ -1,0 +1,526 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_catalog.h"
+#include "platform/log.h"
+
+namespace kv {
+namespace {
+World* g_current = nullptr;
+
+int64_t ToUs(double seconds) { return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5)); }
+
+template <class F>
+void ForSubtree(GameObject& obj, F&& f) {
+    f(obj);
+    Transform& t = obj.transform();
+    for (int i = 0; i < t.childCount(); ++i) ForSubtree(*t.GetChild(i)->gameObject(), f);
+}
+}  // namespace
+
+World::World() {
+    if (!g_current) g_current = this;
+    for (auto& [priority, factory] : RegisteredSystems()) {
+        (void)priority;
+        AddSystem(factory());
+    }
+}
+
+World::~World() {
+    for (auto& o : objects_) o->live_ = false;  // no callbacks during teardown
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    for (auto& o : objects_)
+        for (auto& s : systems_) s->OnObjectDeleted(*o);
+    objects_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+void World::AddSystem(std::unique_ptr<EngineSystem> s) {
+    s->world = this;
+    systems_.push_back(std::move(s));
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(this));
+    obj->name_ = std::move(name);
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(&raw->transform_);
+    }
+    return raw;
+}
+
+Component* World::AddComponent(GameObject& obj, const ClassInfo& info) {
+    std::unique_ptr<Component> c = info.create();
+    c->owner_ = &obj;
+    c->info_ = &info;
+    c->handle_ = handles::Allocate(c.get());
+    Component* raw = c.get();
+    obj.components_.push_back(std::move(c));
+    if (info.hasUpdate) updateList_.push_back(raw->handle_);
+    if (info.hasFixedUpdate) fixedList_.push_back(raw->handle_);
+    if (info.hasLateUpdate) lateList_.push_back(raw->handle_);
+    pendingStart_.push_back(raw->handle_);
+    // Components added to a live object at run time wake at once.
+    if (obj.live_) EnableComponent(*raw);
+    return raw;
+}
+
+void World::EnableComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.onEnableCalled_ && c.owner_->live_ && !c.destroyed_) {
+        c.onEnableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::DisableComponent(Component& c) {
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void World::Activate(GameObject& root) {
+    const bool parentLive =
+        !root.transform_.parent_ || root.transform_.parent_->owner_->live_;
+    ApplyLive(root, parentLive);
+}
+
+void World::ApplyLive(GameObject& obj, bool parentLive) {
+    const bool live = parentLive && obj.activeSelf_ && !obj.destroyed_;
+    if (live != obj.live_) {
+        obj.live_ = live;
+        if (live) {
+            // Index loop: Awake may add components.
+            for (size_t i = 0; i < obj.components_.size(); ++i) EnableComponent(*obj.components_[i]);
+        } else {
+            for (size_t i = 0; i < obj.components_.size(); ++i) {
+                DisableComponent(*obj.components_[i]);
+                DropRoutinesOf(*obj.components_[i]);
+            }
+        }
+    }
+    Transform& t = obj.transform_;
+    for (size_t i = 0; i < t.children_.size(); ++i) ApplyLive(*t.children_[i]->owner_, live);
+}
+
+void World::SetActive(GameObject& obj, bool active) {
+    obj.activeSelf_ = active;
+    Activate(obj);
+}
+
+void World::SetComponentEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (!c.owner_->live_) return;
+    if (enabled)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
+}
+
+void World::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyed_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({obj->handle_, clock_.scaledUs + ToUs(delay)});
+        return;
+    }
+    obj->destroyed_ = true;
+    destroyQueue_.push_back(obj);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::MarkPersistent(GameObject* obj) {
+    if (!obj) return;
+    // Only a root survives on its own; persisting a child persists its root.
+    while (obj->transform_.parent_) obj = obj->transform_.parent_->owner_;
+    obj->persistent_ = true;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->transform_.parent_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Component*> World::LiveComponents() const {
+    std::vector<Component*> out;
+    for (auto& o : objects_)
+        if (o->live_)
+            for (auto& c : o->components_)
+                if (!c->destroyed_) out.push_back(c.get());
+    return out;
+}
+
+// --- messages -------------------------------------------------------------
+
+bool World::CallHandler(Component& c, std::string_view method, const MessageArg& arg) {
+    const HandlerInfo* h = c.info_->FindHandler(method);
+    if (!h) return false;
+    const bool hasArg = !std::holds_alternative<std::monostate>(arg);
+    bool ok = true;
+    switch (h->arg) {
+        case ArgKind::None: break;
+        case ArgKind::Float:
+        case ArgKind::Int:
+        case ArgKind::Bool:
+            ok = std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
+            break;
+        case ArgKind::String: ok = std::holds_alternative<std::string>(arg); break;
+        case ArgKind::Vec2:
+        case ArgKind::Vec3:
+            ok = std::holds_alternative<Vec2>(arg) || std::holds_alternative<Vec3>(arg);
+            break;
+        case ArgKind::Object:
+            ok = std::holds_alternative<GameObject*>(arg) || !hasArg;
+            break;
+    }
+    if (!ok) {
+        LogError("handler " + c.info_->name + "." + std::string(method) + " on '" + c.owner_->name_ +
+                 "' called with a wrong or missing argument");
+        return true;  // it exists; the caller must not report "no receiver"
+    }
+    h->call(c, arg);
+    return true;
+}
+
+bool World::Send(GameObject& obj, std::string_view method, const MessageArg& arg, SendOptions opt) {
+    bool handled = false;
+    if (obj.live_) {
+        // A handler may add or remove components; walk by index over a snapshot.
+        std::vector<HandleId> comps;
+        comps.reserve(obj.components_.size());
+        for (auto& c : obj.components_) comps.push_back(c->handle_);
+        for (HandleId id : comps) {
+            auto* c = static_cast<Component*>(handles::Resolve(id));
+            if (c && !c->destroyed_ && CallHandler(*c, method, arg)) handled = true;
+        }
+    }
+    if (!handled && opt == SendOptions::RequireReceiver)
+        LogError("message '" + std::string(method) + "' sent to '" + obj.name_ + "' has no receiver");
+    return handled;
+}
+
+// --- delayed calls and routines ----------------------------------------------
+
+void World::Invoke(Component& c, std::string_view method, float delay, float rate, bool repeat) {
+    if (!c.info_->FindHandler(method)) {
+        LogError("Invoke: " + c.info_->name + " has no handler '" + std::string(method) + "'");
+        return;
+    }
+    invocations_.push_back({c.handle_, std::string(method), clock_.scaledUs + ToUs(std::max(0.0f, delay)),
+                            std::max<int64_t>(ToUs(rate), repeat ? 1 : 0), repeat});
+}
+
+void World::CancelInvoke(Component& c, std::string_view method, bool all) {
+    std::erase_if(invocations_, [&](const Invocation& i) {
+        return i.comp == c.handle_ && (all || i.method == method);
+    });
+}
+
+bool World::IsInvoking(const Component& c, std::string_view method) const {
+    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) {
+        return i.comp == c.handle_ && i.method == method;
+    });
+}
+
+void World::RunInvocations() {
+    // Calls made by the handlers themselves wait for the next frame.
+    const size_t n = invocations_.size();
+    std::vector<Invocation> due;
+    std::vector<size_t> dueIndex;
+    for (size_t i = 0; i < n; ++i)
+        if (invocations_[i].dueUs <= clock_.scaledUs) dueIndex.push_back(i);
+    if (dueIndex.empty()) return;
+    // Fire in due order, then in order of scheduling.
+    std::stable_sort(dueIndex.begin(), dueIndex.end(),
+                     [&](size_t a, size_t b) { return invocations_[a].dueUs < invocations_[b].dueUs; });
+    for (size_t idx : dueIndex) due.push_back(invocations_[idx]);
+    for (size_t k = dueIndex.size(); k-- > 0;) {
+        Invocation& inv = invocations_[dueIndex[k]];
+        if (inv.repeat) inv.dueUs += inv.rateUs;
+    }
+    std::vector<bool> drop(n, false);
+    for (size_t idx : dueIndex)
+        if (!invocations_[idx].repeat) drop[idx] = true;
+    size_t w = 0;
+    for (size_t i = 0; i < invocations_.size(); ++i) {
+        if (i < n && drop[i]) continue;
+        if (w != i) invocations_[w] = std::move(invocations_[i]);
+        ++w;
+    }
+    invocations_.resize(w);
+    for (auto& inv : due) {
+        auto* c = static_cast<Component*>(handles::Resolve(inv.comp));
+        if (!c || c->destroyed_) continue;
+        // A cancelled call must not fire even if it was due this frame.
+        if (inv.repeat && !IsInvoking(*c, inv.method)) continue;
+        CallHandler(*c, inv.method, {});
+    }
+}
+
+void World::StartRoutine(Component& c, std::string_view name, Routine r) {
+    Routine::Handle h = r.Release();
+    if (!h) return;
+    if (!c.owner_->live_) {
+        LogError("routine started on inactive object '" + c.owner_->name_ + "'");
+        h.destroy();
+        return;
+    }
+    routines_.push_back({c.handle_, std::string(name), h, 0, false});
+    Resume(routines_.back());
+}
+
+void World::Resume(RoutineEntry& e) {
+    Routine::Handle h = e.handle;
+    h.resume();
+    // `e` may have moved if the routine started another; find it again.
+    for (auto& r : routines_) {
+        if (r.handle != h) continue;
+        if (h.done()) {
+            r.finished = true;
+        } else {
+            const WaitState& w = h.promise().wait;
+            if (w.kind == WaitState::Kind::ScaledSeconds) r.dueUs = clock_.scaledUs + ToUs(w.seconds);
+            if (w.kind == WaitState::Kind::RealSeconds) r.dueUs = clock_.unscaledUs + ToUs(w.seconds);
+        }
+        break;
+    }
+}
+
+void World::StopRoutine(Component& c, std::string_view name, bool all) {
+    for (auto& r : routines_)
+        if (r.comp == c.handle_ && !r.finished && (all || r.name == name)) r.finished = true;
+}
+
+void World::DropRoutinesOf(const Component& c) {
+    for (auto& r : routines_)
+        if (r.comp == c.handle_) r.finished = true;
+}
+
+void World::ResumeRoutines(WaitState::Kind phase) {
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (routines_[i].finished) continue;
+        Routine::Handle h = routines_[i].handle;
+        const WaitState& w = h.promise().wait;
+        bool ready = false;
+        if (phase == WaitState::Kind::NextFixedStep) {
+            ready = w.kind == WaitState::Kind::NextFixedStep;
+        } else {
+            switch (w.kind) {
+                case WaitState::Kind::NextFrame: ready = true; break;
+                case WaitState::Kind::ScaledSeconds: ready = clock_.scaledUs >= routines_[i].dueUs; break;
+                case WaitState::Kind::RealSeconds: ready = clock_.unscaledUs >= routines_[i].dueUs; break;
+                case WaitState::Kind::Until: ready = !w.until || w.until(); break;
+                case WaitState::Kind::NextFixedStep: break;
+            }
+        }
+        if (ready) Resume(routines_[i]);
+    }
+    size_t w = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].finished) {
+            routines_[i].handle.destroy();
+        } else {
+            if (w != i) routines_[w] = std::move(routines_[i]);
+            ++w;
+        }
+    }
+    routines_.resize(w);
+}
+
+// --- frame -----------------------------------------------------------------
+
+void World::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<HandleId> pending;
+    pending.swap(pendingStart_);
+    for (HandleId id : pending) {
+        auto* c = static_cast<Component*>(handles::Resolve(id));
+        if (!c || c->destroyed_ || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStart_.push_back(id);  // starts when it first goes live
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RunList(std::vector<HandleId>& list, void (Component::*fn)()) {
+    const size_t n = list.size();
+    size_t dead = 0;
+    for (size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(handles::Resolve(list[i]));
+        if (!c) {
+            ++dead;
+            continue;
+        }
+        if (c->started_ && c->enabled_ && c->owner_->live_ && !c->destroyed_) (c->*fn)();
+    }
+    if (dead > 64 && dead * 4 > n) Compact(list);
+}
+
+void World::Compact(std::vector<HandleId>& list) {
+    std::erase_if(list, [](HandleId id) { return handles::Resolve(id) == nullptr; });
+}
+
+void World::Tick(double realDt) {
+    MakeCurrent();
+    inTick_ = true;
+    WorldClock& k = clock_;
+    ++k.frameCount;
+    k.unscaledDeltaUs = ToUs(realDt);
+    k.unscaledUs += k.unscaledDeltaUs;
+    const int64_t scaledDt = ToUs(realDt * k.timeScale);
+
+    RunPendingStarts();
+    k.fixedAccumulatorUs += scaledDt;
+    // Never more than a few steps per frame, so a long stall cannot spiral.
+    int steps = 0;
+    while (k.fixedAccumulatorUs >= k.fixedStepUs && steps < 8) {
+        k.fixedAccumulatorUs -= k.fixedStepUs;
+        k.fixedUs += k.fixedStepUs;
+        ++steps;
+        k.inFixedStep = true;
+        k.deltaUs = k.fixedStepUs;
+        RunList(fixedList_, &Component::FixedUpdate);
+        for (auto& s : systems_) s->FixedStep(k.fixedStepUs / 1e6);
+        ResumeRoutines(WaitState::Kind::NextFixedStep);
+        k.inFixedStep = false;
+    }
+    if (steps == 8) k.fixedAccumulatorUs = 0;
+
+    k.scaledUs += scaledDt;
+    k.deltaUs = scaledDt;
+    RunPendingStarts();
+    RunList(updateList_, &Component::Update);
+    RunInvocations();
+    ResumeRoutines(WaitState::Kind::NextFrame);
+    for (auto& s : systems_) s->FrameUpdate(scaledDt / 1e6, k.unscaledDeltaUs / 1e6);
+    RunList(lateList_, &Component::LateUpdate);
+    for (auto& s : systems_) s->LateFrame(scaledDt / 1e6);
+    EndOfFrame();
+    inTick_ = false;
+}
+
+void World::EndOfFrame() {
+    // Timed destructions that are due join this frame's queue.
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (it->second <= clock_.scaledUs) {
+            Destroy(static_cast<GameObject*>(handles::Resolve(it->first)), 0);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy handlers may destroy more; loop until nothing is left.
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            GameObject* o = c->owner_;
+            auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                                   [&](auto& p) { return p.get() == c; });
+            if (it == o->components_.end() || c->destroyed_) continue;
+            DisableComponent(*c);
+            DropRoutinesOf(*c);
+            c->destroyed_ = true;
+            if (c->awoken_) c->OnDestroy();
+            std::erase_if(invocations_, [&](const Invocation& i) { return i.comp == c->handle_; });
+            o->components_.erase(std::find_if(o->components_.begin(), o->components_.end(),
+                                              [&](auto& p) { return p.get() == c; }));
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(destroyQueue_);
+        for (GameObject* o : objs) {
+            // Skip objects already removed with a destroyed ancestor.
+            if (handles::Resolve(o->handle_) != o) continue;
+            DeleteObjectNow(o);
+        }
+    }
+    if (!pendingLoad_.empty()) {
+        std::string name;
+        name.swap(pendingLoad_);
+        try {
+            LoadSceneNow(name);
+        } catch (const std::exception& e) {
+            LogError(e.what());
+            throw;
+        }
+    }
+}
+
+void World::DeleteObjectNow(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    ForSubtree(*root, [&](GameObject& o) { subtree.push_back(&o); });
+    for (GameObject* o : subtree) {
+        o->destroyed_ = true;
+        if (o->live_) {
+            o->live_ = false;
+            for (auto& c : o->components_) DisableComponent(*c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            DropRoutinesOf(*c);
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+            c->destroyed_ = true;
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            const HandleId id = c->handle_;
+            std::erase_if(invocations_, [&](const Invocation& i) { return i.comp == id; });
+        }
+        for (auto& s : systems_) s->OnObjectDeleted(*o);
+    }
+    if (Transform* p = root->transform_.parent_) std::erase(p->children_, &root->transform_);
+    root->transform_.parent_ = nullptr;
+    // Finished routines hold frames that may refer to these components.
+    std::erase_if(routines_, [](RoutineEntry& r) {
+        if (!r.finished) return false;
+        r.handle.destroy();
+        return true;
+    });
+    std::vector<GameObject*> sorted = subtree;
+    std::sort(sorted.begin(), sorted.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
+        return std::binary_search(sorted.begin(), sorted.end(), p.get());
+    });
+}
+
+// --- application ---------------------------------------------------------------
+
+void World::ApplicationPause(bool paused) {
+    for (Component* c : LiveComponents())
+        if (c->enabled_) c->OnApplicationPause(paused);
+}
+
+void World::ApplicationQuit() {
+    for (Component* c : LiveComponents()) c->OnApplicationQuit();
+}
+
+}  // namespace kv
