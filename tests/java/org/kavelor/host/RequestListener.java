@@ -1,0 +1,5 @@
+package org.kavelor.host;
+
+public interface RequestListener {
+    void onFinish(int code, String message);
+}
