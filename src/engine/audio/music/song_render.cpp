@@ -1,0 +1,112 @@
+#include "engine/audio/music/song_render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/synth/buffer.h"
+#include "engine/audio/synth/effects.h"
+#include "engine/audio/synth/oscillator.h"
+#include "engine/audio/synth/rng.h"
+
+namespace kv::music {
+namespace {
+
+using synth::StereoBuffer;
+
+// Longest ring-out after the last step: bells, gongs and the room.
+constexpr float kTailSeconds = 4.0f;
+
+std::vector<const Step*> TrackSteps(const Song& song, size_t track) {
+    std::vector<const Step*> steps;
+    steps.reserve(song.TotalSteps());
+    for (size_t s : song.play)
+        for (const Step& step : song.sections[s].tracks[track]) steps.push_back(&step);
+    return steps;
+}
+
+void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuffer& out) {
+    const Track& track = song.tracks[trackIndex];
+    const auto steps = TrackSteps(song, trackIndex);
+    const float stepSec = song.StepSeconds();
+    const bool drums = IsDrumKit(track.instrument);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = *steps[i];
+        if (step.kind != Step::Kind::Note) continue;
+        float when = static_cast<float>(i) * stepSec;
+        if (i % 2 == 1) when += song.swing * stepSec;
+        // Slight human timing and touch; drums stay tighter than melody.
+        when += rng.Range(-1.0f, 1.0f) * (drums ? 0.002f : 0.004f);
+        when = std::max(when, 0.0f);
+        const float velocity = std::clamp(step.velocity * rng.Range(0.93f, 1.07f), 0.0f, 1.0f);
+        const size_t start = synth::Frames(when);
+        if (drums) {
+            for (char hit : step.hits)
+                out.AddMono(start, RenderHit(track.instrument, hit, velocity, rng), track.volume,
+                            track.pan);
+            continue;
+        }
+        size_t held = 1;
+        while (i + held < steps.size() && steps[i + held]->kind == Step::Kind::Hold) ++held;
+        const float gate = static_cast<float>(held) * stepSec * 0.95f;
+        const float chordGain = 1.0f / std::sqrt(static_cast<float>(step.degrees.size()));
+        for (size_t k = 0; k < step.degrees.size(); ++k) {
+            NoteSpec note;
+            note.hz = synth::MidiToHz(static_cast<float>(song.Midi(track, step.degrees[k])));
+            note.gate = gate;
+            note.velocity = velocity * chordGain;
+            // Chord notes spread a little across the stereo field.
+            const float spread =
+                step.degrees.size() > 1
+                    ? (static_cast<float>(k) / static_cast<float>(step.degrees.size() - 1) - 0.5f) *
+                          0.4f
+                    : 0.0f;
+            out.AddMono(start, RenderNote(track.instrument, note, rng), track.volume,
+                        std::clamp(track.pan + spread, -1.0f, 1.0f));
+        }
+    }
+}
+
+}  // namespace
+
+PcmClip RenderSong(const Song& song) {
+    const double seconds = song.Seconds();
+    const size_t loopFrames = synth::Frames(static_cast<float>(seconds));
+    const size_t frames = loopFrames + synth::Frames(kTailSeconds);
+    StereoBuffer master(frames), reverbBus(frames), echoBus(frames), track(frames);
+    synth::Rng rng(synth::HashName(song.name));
+    for (size_t t = 0; t < song.tracks.size(); ++t) {
+        std::fill(track.left.begin(), track.left.end(), 0.0f);
+        std::fill(track.right.begin(), track.right.end(), 0.0f);
+        RenderTrack(song, t, rng, track);
+        master.Add(track, 0, 1.0f);
+        if (song.tracks[t].reverb > 0.0f) reverbBus.Add(track, 0, song.tracks[t].reverb);
+        if (song.tracks[t].echo > 0.0f) echoBus.Add(track, 0, song.tracks[t].echo);
+    }
+    synth::ApplyEcho(echoBus, song.echoSteps * song.StepSeconds(), song.echoFeedback, 0.8f, 0.0f);
+    reverbBus.Add(echoBus, 0, 0.5f);
+    master.Add(echoBus, 0, 1.0f);
+    synth::ApplyReverb(reverbBus, {.roomSize = song.reverbRoom,
+                                   .damping = 0.5f,
+                                   .wet = song.reverbWet * 3.0f,
+                                   .width = 1.0f,
+                                   .dry = 0.0f});
+    master.Add(reverbBus, 0, 1.0f);
+
+    synth::NormalisePeak(master, 1.0f);
+    if (song.loop) {
+        master.FoldTail(loopFrames);
+    } else {
+        size_t last = master.Frames();
+        while (last > 0 && std::fabs(master.left[last - 1]) < 0.0005f &&
+               std::fabs(master.right[last - 1]) < 0.0005f)
+            --last;
+        master.Resize(std::min(master.Frames(), last + synth::Frames(0.01f)));
+        master.FadeOutTail(0.05f);
+    }
+    synth::NormalisePeak(master, 1.0f);
+    synth::ApplyLimiter(master, 0.7f, 0.25f, song.loop);
+    synth::NormalisePeak(master, 0.89f);
+    return synth::ToPcm(master);
+}
+
+}  // namespace kv::music

@@ -1,0 +1,264 @@
+#include "engine/audio/sound_bank.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/music/song.h"
+#include "engine/audio/music/song_render.h"
+#include "engine/audio/sfx/sfx_recipes.h"
+#include "platform/log.h"
+
+namespace kv {
+namespace {
+
+using Recipe = PcmClip (*)(int);
+
+struct Entry {
+    ClipInfo info;
+    Recipe recipe;  // null: a song text in the music folder
+    int variant;
+};
+
+constexpr ClipKind E = ClipKind::Effect;
+constexpr ClipKind V = ClipKind::Voice;
+
+// clang-format off
+const std::array kEntries{
+    // Impacts by material.
+    Entry{{"impact_wood_1", E, "shuriken into wood: knock"}, sfx::ImpactWood, 1},
+    Entry{{"impact_wood_2", E, "shuriken into wood: knock, lower"}, sfx::ImpactWood, 2},
+    Entry{{"impact_wood_3", E, "shuriken into wood: knock, higher"}, sfx::ImpactWood, 3},
+    Entry{{"impact_metal_1", E, "metal clang with sparkle (sparks)"}, sfx::ImpactMetal, 1},
+    Entry{{"impact_metal_2", E, "metal clang with sparkle, second take"}, sfx::ImpactMetal, 2},
+    Entry{{"impact_metal_3", E, "metal clang with sparkle, third take"}, sfx::ImpactMetal, 3},
+    Entry{{"impact_stone_1", E, "stone and earth thud with grit"}, sfx::ImpactStone, 1},
+    Entry{{"impact_stone_2", E, "stone thud, second take"}, sfx::ImpactStone, 2},
+    Entry{{"impact_stone_3", E, "stone thud, third take"}, sfx::ImpactStone, 3},
+    Entry{{"impact_porcelain_1", E, "porcelain shatter (jars)"}, sfx::ImpactPorcelain, 1},
+    Entry{{"impact_porcelain_2", E, "porcelain shatter, second take"}, sfx::ImpactPorcelain, 2},
+    Entry{{"impact_flesh_1", E, "flesh thump (red blood)"}, sfx::ImpactFlesh, 1},
+    Entry{{"impact_flesh_2", E, "flesh thump, second take"}, sfx::ImpactFlesh, 2},
+    Entry{{"impact_flesh_3", E, "flesh thump, third take"}, sfx::ImpactFlesh, 3},
+    Entry{{"impact_goo_1", E, "green-blood squish (bees, serpent soul)"}, sfx::ImpactGoo, 1},
+    Entry{{"impact_goo_2", E, "green-blood squish, second take"}, sfx::ImpactGoo, 2},
+    Entry{{"crit_1", E, "critical hit: slicing shing and heavy hit"}, sfx::Crit, 1},
+    Entry{{"crit_2", E, "critical hit, second take"}, sfx::Crit, 2},
+    Entry{{"barrel_break", E, "barrel bursting into staves"}, sfx::BarrelBreak, 1},
+    Entry{{"footstep_1", E, "soft footstep on earth"}, sfx::Footstep, 1},
+    Entry{{"footstep_2", E, "footstep, second take"}, sfx::Footstep, 2},
+    Entry{{"footstep_3", E, "footstep, third take"}, sfx::Footstep, 3},
+    Entry{{"footstep_4", E, "footstep, fourth take"}, sfx::Footstep, 4},
+    Entry{{"trap_snap", E, "bear trap or cage snapping shut or breaking"}, sfx::TrapSnap, 1},
+    Entry{{"bear_trap_clamp", E, "bear trap clamping on the ninja"}, sfx::TrapSnap, 2},
+    Entry{{"cage_land", E, "falling cage crashing down"}, sfx::CageLand, 1},
+    // Pickups, rewards, interface.
+    Entry{{"coin_1", E, "coin pickup blip"}, sfx::Coin, 1},
+    Entry{{"coin_2", E, "coin pickup blip, a step higher"}, sfx::Coin, 2},
+    Entry{{"coin_3", E, "coin pickup blip, two steps higher"}, sfx::Coin, 3},
+    Entry{{"diamond", E, "diamond pickup: glassy bell arpeggio"}, sfx::Diamond, 1},
+    Entry{{"tingting", E, "diamond dropped by an enemy: two chimes"}, sfx::TingTing, 1},
+    Entry{{"scroll", E, "scroll pickup: magic shimmer and run"}, sfx::Scroll, 1},
+    Entry{{"life_pickup", E, "life pickup: warm rising triad"}, sfx::LifePickup, 1},
+    Entry{{"revive", E, "ninja reappearing at a checkpoint"}, sfx::Revive, 1},
+    Entry{{"shield", E, "shield raised: shwoom into a humming ring"}, sfx::Shield, 1},
+    Entry{{"checkpoint", E, "checkpoint taken: temple bell"}, sfx::Checkpoint, 1},
+    Entry{{"checkpoint_summon", E, "paid checkpoint placed: light and bell"}, sfx::CheckpointSummon, 1},
+    Entry{{"click", E, "button click: dry wooden tick"}, sfx::Click, 1},
+    Entry{{"click_refuse", E, "refused button: two low buzzes"}, sfx::ClickRefuse, 1},
+    Entry{{"click_play", E, "play button: rising fifth"}, sfx::ClickPlay, 1},
+    Entry{{"click_buy", E, "purchase: till clack and coins"}, sfx::ClickBuy, 1},
+    Entry{{"click_win", E, "menu success: plucked triad"}, sfx::ClickWin, 1},
+    Entry{{"count_tick", E, "finish-board counter tick"}, sfx::CountTick, 1},
+    // Movement and weapons.
+    Entry{{"jump", E, "jump push-off whoosh"}, sfx::Jump, 1},
+    Entry{{"throw", E, "shuriken thrown: spinning whistle"}, sfx::Throw, 1},
+    Entry{{"dash", E, "dash: body whoosh with a blade"}, sfx::Dash, 1},
+    Entry{{"wall_slide", ClipKind::Loop, "wall-slide friction, loops"}, sfx::WallSlide, 1},
+    Entry{{"disguise_puff_1", E, "disguise on or off: snow puff"}, sfx::DisguisePuff, 1},
+    Entry{{"disguise_puff_2", E, "disguise puff, second take"}, sfx::DisguisePuff, 2},
+    Entry{{"sword_slash_1", E, "soldier's sword slash"}, sfx::SwordSlash, 1},
+    Entry{{"sword_slash_2", E, "sword slash, second take"}, sfx::SwordSlash, 2},
+    Entry{{"spear_thrust_1", E, "guard's spear thrust landing"}, sfx::SpearThrust, 1},
+    Entry{{"spear_thrust_2", E, "spear thrust, second take"}, sfx::SpearThrust, 2},
+    Entry{{"gun_shot", E, "rifleman's or sniper's musket shot"}, sfx::GunShot, 1},
+    Entry{{"gun_reload", E, "musket reload: ramrod and lock"}, sfx::GunReload, 1},
+    Entry{{"gun_aim", E, "sniper taking aim: hammer and whine"}, sfx::GunAim, 1},
+    Entry{{"bow_shot", E, "archer's bow twang and arrow hiss"}, sfx::BowShot, 1},
+    // Hazards.
+    Entry{{"explosion", E, "bomb or grenade explosion"}, sfx::Explosion, 1},
+    Entry{{"fuse", E, "bomb fuse lit and fizzing"}, sfx::Fuse, 1},
+    Entry{{"electric_1", E, "electric trap: buzzing arc and zaps"}, sfx::Electric, 1},
+    Entry{{"electric_2", E, "electric arc, higher hum"}, sfx::Electric, 2},
+    Entry{{"fire_burst", E, "fire spout bursting"}, sfx::FireBurst, 1},
+    Entry{{"fire_jet", E, "flame jet roaring"}, sfx::FireJet, 1},
+    Entry{{"poison_hiss", E, "poison hiss and bubbling"}, sfx::PoisonHiss, 1},
+    Entry{{"saw_hum", ClipKind::Loop, "spinning hazard hum, loops"}, sfx::SawHum, 1},
+    Entry{{"portal", E, "portal gate opening: swirling sweep"}, sfx::Portal, 1},
+    Entry{{"thunder", E, "lightning strike at the portal"}, sfx::Thunder, 1},
+    Entry{{"bee_death", E, "bee's buzz stalling, squish"}, sfx::BeeDeath, 1},
+    Entry{{"boss_leap", E, "serpent leaping"}, sfx::BossLeap, 1},
+    Entry{{"boss_land", E, "serpent landing: ground shake"}, sfx::BossLand, 1},
+    Entry{{"boss_teleport_out", E, "serpent vanishing"}, sfx::BossTeleportOut, 1},
+    Entry{{"boss_teleport_in", E, "serpent reappearing"}, sfx::BossTeleportIn, 1},
+    Entry{{"boss_stab_1", E, "serpent lunge and jaw snap"}, sfx::BossStab, 1},
+    Entry{{"boss_stab_2", E, "serpent lunge, lower"}, sfx::BossStab, 2},
+    // Voices.
+    Entry{{"jump_voice_1", V, "ninja jump shout: \"hup\""}, sfx::JumpVoice, 1},
+    Entry{{"jump_voice_2", V, "ninja jump shout: \"hah\""}, sfx::JumpVoice, 2},
+    Entry{{"jump_voice_3", V, "ninja jump shout: \"hyah\""}, sfx::JumpVoice, 3},
+    Entry{{"jump_voice_4", V, "ninja jump shout: \"hoh\""}, sfx::JumpVoice, 4},
+    Entry{{"dash_voice_1", V, "ninja taunt after a dash: \"ha-ha\""}, sfx::DashTaunt, 1},
+    Entry{{"dash_voice_2", V, "ninja taunt: \"too slow\""}, sfx::DashTaunt, 2},
+    Entry{{"dash_voice_3", V, "ninja taunt: \"easy... hah\""}, sfx::DashTaunt, 3},
+    Entry{{"checkpoint_voice_1", V, "ninja calm word: \"mm-hm\""}, sfx::CheckpointVoice, 1},
+    Entry{{"checkpoint_voice_2", V, "ninja calm word: \"okay\""}, sfx::CheckpointVoice, 2},
+    Entry{{"checkpoint_voice_3", V, "ninja calm word: \"yosh\""}, sfx::CheckpointVoice, 3},
+    Entry{{"trapped_voice_1", V, "ninja caught by a bear trap: \"ngh-ah\""}, sfx::TrappedVoice, 1},
+    Entry{{"trapped_voice_2", V, "bear-trap cry, higher"}, sfx::TrappedVoice, 2},
+    Entry{{"caged_voice_1", V, "ninja caught in a cage: \"hey!\""}, sfx::CagedVoice, 1},
+    Entry{{"caged_voice_2", V, "caged: \"whoa\""}, sfx::CagedVoice, 2},
+    Entry{{"death_1", V, "ninja death cry and fall to the ground"}, sfx::Death, 1},
+    Entry{{"death_2", V, "death cry, second take"}, sfx::Death, 2},
+    Entry{{"death_3", V, "death cry, third take"}, sfx::Death, 3},
+    Entry{{"death_poison_1", V, "poisoned: choking gasps and bubbles"}, sfx::DeathPoison, 1},
+    Entry{{"death_poison_2", V, "poisoned, second take"}, sfx::DeathPoison, 2},
+    Entry{{"death_burn_1", V, "burned: scream in flames"}, sfx::DeathBurn, 1},
+    Entry{{"death_burn_2", V, "burned, higher scream"}, sfx::DeathBurn, 2},
+    Entry{{"death_fall_1", V, "fall into a kill zone: receding cry"}, sfx::DeathFall, 1},
+    Entry{{"death_fall_2", V, "fall, second take"}, sfx::DeathFall, 2},
+    Entry{{"enemy_shout_1", V, "soldier's cry starting a stab: \"hyaa\""}, sfx::EnemyShout, 1},
+    Entry{{"enemy_shout_2", V, "soldier's cry, lower"}, sfx::EnemyShout, 2},
+    Entry{{"enemy_shout_spear_1", V, "spear guard's cry: \"hoo-ah\""}, sfx::EnemyShoutSpear, 1},
+    Entry{{"enemy_shout_spear_2", V, "spear guard's cry, lower"}, sfx::EnemyShoutSpear, 2},
+    Entry{{"enemy_hurt_1", V, "soldier hit: grunt"}, sfx::EnemyHurt, 1},
+    Entry{{"enemy_hurt_2", V, "soldier hit: higher grunt"}, sfx::EnemyHurt, 2},
+    Entry{{"enemy_death_1", V, "soldier's dying groan"}, sfx::EnemyDeath, 1},
+    Entry{{"enemy_death_2", V, "dying groan, second take"}, sfx::EnemyDeath, 2},
+    Entry{{"enemy_death_3", V, "dying groan, third take"}, sfx::EnemyDeath, 3},
+    Entry{{"cage_guard", V, "caged soldier's jeer: \"heh heh\""}, sfx::CageGuard, 1},
+    Entry{{"boss_roar", V, "serpent's hissing growl"}, sfx::BossRoar, 1},
+    // Jingles and music: song texts in data/music.
+    Entry{{"jingle_startup", ClipKind::Jingle, "start-up screen jingle"}, nullptr, 0},
+    Entry{{"jingle_lives", ClipKind::Jingle, "last life lost: the revive offer"}, nullptr, 0},
+    Entry{{"jingle_game_over", ClipKind::Jingle, "game over: falling phrase"}, nullptr, 0},
+    Entry{{"finish", ClipKind::Jingle, "exit gate reached: fanfare"}, nullptr, 0},
+    Entry{{"theme_truc", ClipKind::Music, "truc theme: bright flute over a light groove"}, nullptr, 0},
+    Entry{{"theme_rung", ClipKind::Music, "rung theme: warm plucked strings"}, nullptr, 0},
+    Entry{{"theme_nui", ClipKind::Music, "nui theme: airy bells and pads"}, nullptr, 0},
+    Entry{{"theme_boss", ClipKind::Music, "Boss theme: taiko drums and low drones"}, nullptr, 0},
+    Entry{{"theme_menu", ClipKind::Music, "menu theme: koto and marimba"}, nullptr, 0},
+    Entry{{"story_open", ClipKind::Music, "opening story: bamboo flute and pads"}, nullptr, 0},
+    Entry{{"story_end", ClipKind::Music, "closing story: the truc melody, slow and warm"}, nullptr, 0},
+};
+// clang-format on
+
+const Entry* FindEntry(std::string_view name) {
+    for (const Entry& e : kEntries)
+        if (e.info.name == name) return &e;
+    return nullptr;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+SoundBank::SoundBank(std::string musicDir) : musicDir_(std::move(musicDir)) {}
+SoundBank::~SoundBank() = default;
+
+std::string SoundBank::DefaultMusicDir() {
+    return std::string(KV_SOURCE_DATA_DIR) + "/music";
+}
+
+std::vector<std::string_view> SoundBank::Names() {
+    std::vector<std::string_view> out;
+    out.reserve(kEntries.size());
+    for (const Entry& e : kEntries) out.push_back(e.info.name);
+    return out;
+}
+
+std::span<const ClipInfo> SoundBank::Catalogue() {
+    static const std::vector<ClipInfo> infos = [] {
+        std::vector<ClipInfo> v;
+        for (const Entry& e : kEntries) v.push_back(e.info);
+        return v;
+    }();
+    return infos;
+}
+
+const ClipInfo* SoundBank::Find(std::string_view name) {
+    const Entry* e = FindEntry(name);
+    return e ? &e->info : nullptr;
+}
+
+const PcmClip* SoundBank::Get(std::string_view name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
+    if (failed_.count(name)) return nullptr;
+    const Entry* entry = FindEntry(name);
+    if (!entry) {
+        LogWarning("audio: unknown clip '" + std::string(name) + "'");
+        failed_[std::string(name)] = true;
+        return nullptr;
+    }
+    std::unique_ptr<PcmClip> clip;
+    if (entry->recipe) {
+        clip = std::make_unique<PcmClip>(entry->recipe(entry->variant));
+    } else {
+        const std::string path = musicDir_ + "/" + std::string(name) + ".txt";
+        auto text = ReadText(path);
+        if (!text) {
+            LogError("audio: cannot read song " + path);
+            failed_[std::string(name)] = true;
+            return nullptr;
+        }
+        auto parsed = music::ParseSong(*text, name);
+        if (!parsed.song) {
+            LogError("audio: " + parsed.error);
+            failed_[std::string(name)] = true;
+            return nullptr;
+        }
+        clip = std::make_unique<PcmClip>(music::RenderSong(*parsed.song));
+    }
+    const PcmClip* raw = clip.get();
+    durations_[std::string(name)] = raw->Seconds();
+    cache_.emplace(std::string(name), std::move(clip));
+    return raw;
+}
+
+double SoundBank::Duration(std::string_view name) {
+    if (auto it = durations_.find(name); it != durations_.end()) return it->second;
+    const Entry* entry = FindEntry(name);
+    if (!entry || failed_.count(name)) return -1.0;
+    if (entry->recipe) {
+        const PcmClip* clip = Get(name);
+        return clip ? clip->Seconds() : -1.0;
+    }
+    // Music length follows from the song text alone; no need to render it.
+    auto text = ReadText(musicDir_ + "/" + std::string(name) + ".txt");
+    if (!text) return -1.0;
+    auto parsed = music::ParseSong(*text, name);
+    if (!parsed.song) return -1.0;
+    double seconds = parsed.song->Seconds();
+    if (!parsed.song->loop) {
+        // A one-shot's length depends on its ring-out; only rendering knows it.
+        const PcmClip* clip = Get(name);
+        if (!clip) return -1.0;
+        seconds = clip->Seconds();
+    }
+    durations_[std::string(name)] = seconds;
+    return seconds;
+}
+
+void SoundBank::Release(std::string_view name) {
+    if (auto it = cache_.find(name); it != cache_.end()) cache_.erase(it);
+    if (auto it = failed_.find(name); it != failed_.end()) failed_.erase(it);
+}
+
+}  // namespace kv

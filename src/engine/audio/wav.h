@@ -1,0 +1,18 @@
+#pragma once
+// RIFF/WAVE encoding of a PcmClip: for the render tool and for backends that
+// load sounds from memory.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/synth/pcm_clip.h"
+
+namespace kv {
+
+/// A complete 16-bit PCM WAV file image.
+std::vector<uint8_t> EncodeWav(const PcmClip& clip);
+
+/// Writes the WAV file; false (and a logged error) when the file cannot be written.
+bool WriteWav(const PcmClip& clip, const std::string& path);
+
+}  // namespace kv
