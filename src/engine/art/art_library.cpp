@@ -1,0 +1,48 @@
+#include "engine/art/art_library.h"
+
+#include "engine/art/sprites/catalogue.h"
+
+namespace kv::art {
+
+ArtLibrary::ArtLibrary() {
+    AddNinjaSprites(makers_);
+    AddPickupSprites(makers_);
+    AddInterfaceSprites(makers_);
+    AddWorldSprites(makers_);
+    AddEffectSprites(makers_);
+}
+
+ArtLibrary& ArtLibrary::Shared() {
+    static ArtLibrary library;
+    return library;
+}
+
+const Sprite* ArtLibrary::Get(std::string_view name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
+    auto maker = makers_.find(name);
+    if (maker == makers_.end()) return nullptr;
+    auto sprite = std::make_unique<Sprite>(maker->second());
+    const Sprite* result = sprite.get();
+    cache_.emplace(std::string(name), std::move(sprite));
+    return result;
+}
+
+bool ArtLibrary::Has(std::string_view name) const {
+    return makers_.count(name) != 0;
+}
+
+std::vector<std::string> ArtLibrary::Names() const {
+    std::vector<std::string> names;
+    names.reserve(makers_.size());
+    for (const auto& [name, maker] : makers_) names.push_back(name);
+    return names;
+}
+
+bool ArtLibrary::Generate(std::string_view name, Sprite& out) const {
+    auto maker = makers_.find(name);
+    if (maker == makers_.end()) return false;
+    out = maker->second();
+    return true;
+}
+
+}  // namespace kv::art

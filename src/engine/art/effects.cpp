@@ -1,0 +1,191 @@
+#include "engine/art/effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kv::art {
+
+namespace {
+
+// One box pass over a line of `n` samples of 4 channels with given stride.
+void BoxLine(float* data, int n, int stride, int r, bool wrap, std::vector<float>& tmp) {
+    if (r <= 0 || n <= 1) return;
+    tmp.assign(static_cast<size_t>(n) * 4, 0.0f);
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    auto sample = [&](int i, int c) -> float {
+        if (wrap) {
+            i %= n;
+            if (i < 0) i += n;
+        } else if (i < 0 || i >= n) {
+            return 0.0f;  // outside is transparent
+        }
+        return data[static_cast<size_t>(i) * stride + c];
+    };
+    for (int c = 0; c < 4; ++c) {
+        float sum = 0;
+        for (int i = -r; i <= r; ++i) sum += sample(i, c);
+        for (int i = 0; i < n; ++i) {
+            tmp[static_cast<size_t>(i) * 4 + c] = sum * inv;
+            sum += sample(i + r + 1, c) - sample(i - r, c);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c)
+            data[static_cast<size_t>(i) * stride + c] = tmp[static_cast<size_t>(i) * 4 + c];
+}
+
+std::vector<float> ToFloat(const Image& img) {
+    std::vector<float> f(img.pixels().size() * 4);
+    for (size_t i = 0; i < img.pixels().size(); ++i) {
+        const Rgba8& p = img.pixels()[i];
+        f[i * 4] = p.r;
+        f[i * 4 + 1] = p.g;
+        f[i * 4 + 2] = p.b;
+        f[i * 4 + 3] = p.a;
+    }
+    return f;
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+}
+
+}  // namespace
+
+void Blur(Image& image, float radius, bool wrapX) {
+    if (radius <= 0.0f || image.empty()) return;
+    // Three box passes of width w approximate a Gaussian of sigma ~ w/sqrt(3)*...:
+    // choose the box radius so the result spreads about `radius` pixels.
+    int r = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
+    const int w = image.width(), h = image.height();
+    std::vector<float> f = ToFloat(image);
+    std::vector<float> tmp;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            BoxLine(&f[static_cast<size_t>(y) * w * 4], w, 4, r, wrapX, tmp);
+        for (int x = 0; x < w; ++x)
+            BoxLine(&f[static_cast<size_t>(x) * 4], h, w * 4, r, false, tmp);
+    }
+    for (size_t i = 0; i < image.pixels().size(); ++i) {
+        float a = std::clamp(f[i * 4 + 3], 0.0f, 255.0f);
+        image.pixels()[i] = {Byte(std::min(f[i * 4], a)), Byte(std::min(f[i * 4 + 1], a)),
+                             Byte(std::min(f[i * 4 + 2], a)), Byte(a)};
+    }
+}
+
+Image Silhouette(const Image& image, Color color) {
+    Image out(image.width(), image.height());
+    Premul c = ToPremul(color);
+    for (size_t i = 0; i < image.pixels().size(); ++i) {
+        float a = image.pixels()[i].a / 255.0f;
+        out.pixels()[i] = {Byte(c.r * a * 255), Byte(c.g * a * 255), Byte(c.b * a * 255),
+                           Byte(c.a * a * 255)};
+    }
+    return out;
+}
+
+void Outline(Image& image, Color color, float radius) {
+    if (radius <= 0 || image.empty()) return;
+    const int w = image.width(), h = image.height();
+    const int r = static_cast<int>(std::ceil(radius));
+    // Kernel weights: how much of each neighbour pixel lies inside the disc,
+    // so the outline's rim stays anti-aliased.
+    struct Tap {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Tap> taps;
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            float wgt = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+            if (wgt > 0) taps.push_back({dx, dy, wgt});
+        }
+    }
+    std::vector<float> alpha(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.pixels()[i].a / 255.0f;
+    Image ring(w, h);
+    Premul c = ToPremul(color);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float m = 0;
+            for (const Tap& t : taps) {
+                int sx = x + t.dx, sy = y + t.dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                m = std::max(m, alpha[static_cast<size_t>(sy) * w + sx] * t.weight);
+                if (m >= 1.0f) break;
+            }
+            if (m > 0) ring.BlendPixel(x, y, c, m, Blend::SourceOver);
+        }
+    }
+    image.Draw(ring, 0, 0, 1.0f, Blend::DestinationOver);
+}
+
+void DropShadow(Image& image, Color color, float dx, float dy, float blur) {
+    Image shadow = Silhouette(image, color);
+    Blur(shadow, blur);
+    image.Draw(shadow, static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)), 1.0f,
+               Blend::DestinationOver);
+}
+
+void Glow(Image& image, Color color, float radius, float strength, bool additive) {
+    Image halo = Silhouette(image, color);
+    Blur(halo, radius);
+    if (additive) {
+        image.Draw(halo, 0, 0, strength, Blend::Additive);
+    } else {
+        image.Draw(halo, 0, 0, std::min(1.0f, strength), Blend::DestinationOver);
+    }
+}
+
+void MaskWith(Image& image, const Image& mask) {
+    if (mask.width() != image.width() || mask.height() != image.height()) return;
+    for (size_t i = 0; i < image.pixels().size(); ++i) {
+        float m = mask.pixels()[i].a / 255.0f;
+        Rgba8& p = image.pixels()[i];
+        p = {Byte(p.r * m), Byte(p.g * m), Byte(p.b * m), Byte(p.a * m)};
+    }
+}
+
+void Tint(Image& image, Color tint, float amount) {
+    for (Rgba8& p : image.pixels()) {
+        if (p.a == 0) continue;
+        float a = p.a;
+        auto mixc = [&](std::uint8_t v, float t) {
+            float target = v * (1 - amount) + t * a * amount;
+            return Byte(std::min(target, a));
+        };
+        p = {mixc(p.r, tint.r), mixc(p.g, tint.g), mixc(p.b, tint.b), p.a};
+    }
+}
+
+void Fade(Image& image, float opacity) {
+    opacity = std::clamp(opacity, 0.0f, 1.0f);
+    for (Rgba8& p : image.pixels())
+        p = {Byte(p.r * opacity), Byte(p.g * opacity), Byte(p.b * opacity), Byte(p.a * opacity)};
+}
+
+}  // namespace kv::art
+
+namespace kv::art {
+
+void RimLight(Image& image, Color color, int dx, int dy, float opacity) {
+    const int w = image.width(), h = image.height();
+    Image rim(w, h);
+    Premul c = ToPremul(color);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float a = image.at(x, y).a / 255.0f;
+            if (a == 0) continue;
+            int sx = x - dx, sy = y - dy;
+            float shifted =
+                (sx >= 0 && sy >= 0 && sx < w && sy < h) ? image.at(sx, sy).a / 255.0f : 0;
+            float amount = a * (1.0f - shifted);
+            if (amount > 0) rim.BlendPixel(x, y, c, amount * opacity, Blend::SourceOver);
+        }
+    }
+    image.Draw(rim, 0, 0, 1.0f, Blend::SourceAtop);
+}
+
+}  // namespace kv::art

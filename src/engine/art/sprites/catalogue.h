@@ -1,0 +1,13 @@
+#pragma once
+// Each sprite family registers its makers here; ArtLibrary owns the table.
+#include "engine/art/art_library.h"
+
+namespace kv::art {
+
+void AddNinjaSprites(SpriteCatalogue& out);      // ninja frames, disguises, deaths, parts
+void AddPickupSprites(SpriteCatalogue& out);     // coins, diamonds, scroll, shield, life, shuriken
+void AddInterfaceSprites(SpriteCatalogue& out);  // HUD icons, skill buttons, panels, stars
+void AddWorldSprites(SpriteCatalogue& out);      // terrain, props, parallax layers, gates
+void AddEffectSprites(SpriteCatalogue& out);     // spark, puff, glow
+
+}  // namespace kv::art
