@@ -24,6 +24,14 @@ std::vector<const Step*> TrackSteps(const Song& song, size_t track) {
     return steps;
 }
 
+// A note never starts on a step: the first moments fade in (shorter for drums,
+// whose snap is the point).
+std::vector<float> Softened(std::vector<float> note, float seconds) {
+    const size_t n = std::min(note.size(), synth::Frames(seconds));
+    for (size_t i = 0; i < n; ++i) note[i] *= static_cast<float>(i) / static_cast<float>(n);
+    return note;
+}
+
 void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuffer& out) {
     const Track& track = song.tracks[trackIndex];
     const auto steps = TrackSteps(song, trackIndex);
@@ -41,8 +49,9 @@ void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuf
         const size_t start = synth::Frames(when);
         if (drums) {
             for (char hit : step.hits)
-                out.AddMono(start, RenderHit(track.instrument, hit, velocity, rng), track.volume,
-                            track.pan);
+                out.AddMono(start,
+                            Softened(RenderHit(track.instrument, hit, velocity, rng), 0.0005f),
+                            track.volume, track.pan);
             continue;
         }
         size_t held = 1;
@@ -60,8 +69,8 @@ void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuf
                     ? (static_cast<float>(k) / static_cast<float>(step.degrees.size() - 1) - 0.5f) *
                           0.4f
                     : 0.0f;
-            out.AddMono(start, RenderNote(track.instrument, note, rng), track.volume,
-                        std::clamp(track.pan + spread, -1.0f, 1.0f));
+            out.AddMono(start, Softened(RenderNote(track.instrument, note, rng), 0.002f),
+                        track.volume, std::clamp(track.pan + spread, -1.0f, 1.0f));
         }
     }
 }
