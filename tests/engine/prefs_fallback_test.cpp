@@ -1,0 +1,152 @@
+// Unusable save locations, repeated damage, and the game-facing facade.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "platform/prefs.h"
+#include "prefs_test_util.h"
+
+namespace kv {
+namespace {
+
+using test::LogRecorder;
+using test::ScratchDir;
+
+TEST(PrefsFallbackTest, UncreatableDirectoryGivesAMemoryStoreThatSaysItDoesNotSave) {
+    ScratchDir dir;
+    test::WriteBytes(dir.path() / "file", "x");
+    LogRecorder log;
+    auto s = OpenSqlitePrefStore(dir.path() / "file" / "kavelor");
+    auto* mem = dynamic_cast<MemoryPrefStore*>(s.get());
+    ASSERT_NE(mem, nullptr);
+    EXPECT_TRUE(mem->IsFallback());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot create save directory")) << log.All();
+
+    s->SetInt("Coin", 3);
+    EXPECT_EQ(s->GetInt("Coin"), 3);
+    EXPECT_FALSE(s->Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "changes not saved")) << log.All();
+    const size_t lines = log.size();
+    EXPECT_FALSE(s->Save());  // nothing new: no new line
+    EXPECT_EQ(log.size(), lines);
+}
+
+TEST(PrefsFallbackTest, PlainMemoryStoreSavesTrivially) {
+    MemoryPrefStore s;
+    s.SetInt("Coin", 1);
+    EXPECT_FALSE(s.IsFallback());
+    EXPECT_TRUE(s.Save());
+}
+
+// Exit code bits of the read-only child below.
+enum : int {
+    kNotFallback = 1,
+    kDataMissing = 2,
+    kSaveSucceeded = 4,
+    kFileChanged = 8,
+    kSetupFailed = 16
+};
+
+TEST(PrefsFallbackTest, ReadOnlyDirectoryKeepsTheSavedDataReadable) {
+    ScratchDir dir;
+    const auto saves = dir.path() / "ro";
+    {
+        auto s = OpenSqlitePrefStore(saves);
+        s->SetInt("Coin", 1234);
+        s->SetString("TransInUse", "bienhinh_bingo");
+        ASSERT_TRUE(s->Save());
+    }
+    const std::string before = test::ReadBytes(saves / "prefs.db");
+    chmod(dir.path().c_str(), 0755);
+    chmod((saves / "prefs.db").c_str(), 0644);
+    chmod(saves.c_str(), 0555);
+
+    // Root ignores permission bits, so the opening runs in a child that drops
+    // to an unprivileged user first.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetLogToStderr(false);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kSetupFailed);
+        auto s = OpenSqlitePrefStore(saves);
+        int result = 0;
+        auto* mem = dynamic_cast<MemoryPrefStore*>(s.get());
+        if (!mem || !mem->IsFallback()) result |= kNotFallback;
+        if (s->GetInt("Coin") != 1234 || s->GetString("TransInUse") != "bienhinh_bingo")
+            result |= kDataMissing;
+        s->SetInt("Coin", 1);
+        if (s->Save()) result |= kSaveSucceeded;
+        _exit(result);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(saves.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failure bits " << WEXITSTATUS(status);
+    EXPECT_TRUE(test::ReadBytes(saves / "prefs.db") == before);
+    EXPECT_EQ(OpenSqlitePrefStore(saves)->GetInt("Coin"), 1234);
+}
+
+TEST(PrefsFallbackTest, RepeatedDamageUsesTheNextFreeSuffix) {
+    ScratchDir dir;
+    test::WriteBytes(dir.path() / "prefs.db.corrupt-1", "older damage");
+    test::WriteBytes(dir.file(), "not a database at all, just text");
+    test::WriteBytes(dir.path() / "prefs.db-wal", std::string(4096, '\x5a'));
+    LogRecorder log;
+    auto s = OpenSqlitePrefStore(dir.path());
+    ASSERT_EQ(dynamic_cast<MemoryPrefStore*>(s.get()), nullptr) << log.All();
+    EXPECT_EQ(test::ReadBytes(dir.path() / "prefs.db.corrupt-1"), "older damage");
+    EXPECT_EQ(test::ReadBytes(dir.path() / "prefs.db.corrupt-2"),
+              "not a database at all, just text");
+    // SQLite itself drops a log whose header is invalid; what matters is that
+    // nothing of it reaches the fresh store.
+    EXPECT_NE(test::ReadBytes(dir.path() / "prefs.db-wal"), std::string(4096, '\x5a'));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.db.corrupt-2")) << log.All();
+    s->SetInt("Coin", 2);
+    EXPECT_TRUE(s->Save());
+    s.reset();
+    EXPECT_EQ(OpenSqlitePrefStore(dir.path())->GetInt("Coin"), 2);
+}
+
+TEST(PrefsFallbackTest, EmptyFileIsAFreshStoreNotDamage) {
+    ScratchDir dir;
+    test::WriteBytes(dir.file(), "");
+    LogRecorder log;
+    auto s = OpenSqlitePrefStore(dir.path());
+    EXPECT_EQ(dynamic_cast<MemoryPrefStore*>(s.get()), nullptr);
+    EXPECT_EQ(log.size(), 0u) << log.All();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db.corrupt-1"));
+}
+
+TEST(PrefsFacadeTest, ForwardsToTheInstalledStoreAndFallsBackToMemory) {
+    Prefs::Install(nullptr);
+    Prefs::SetInt("facade_test_key", 4);  // the built-in store works without setup
+    EXPECT_EQ(Prefs::GetInt("facade_test_key"), 4);
+    EXPECT_TRUE(Prefs::Save());
+
+    MemoryPrefStore installed;
+    Prefs::Install(&installed);
+    EXPECT_EQ(&Prefs::Store(), &installed);
+    EXPECT_FALSE(Prefs::HasKey("facade_test_key"));
+    Prefs::SetInt("Coin", 1);
+    Prefs::SetFloat("AudioValue", 0.5f);
+    Prefs::SetString("TransInUse", "bienhinh_goccay");
+    EXPECT_EQ(installed.GetInt("Coin"), 1);
+    EXPECT_EQ(Prefs::GetFloat("AudioValue"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("TransInUse"), "bienhinh_goccay");
+    EXPECT_EQ(Prefs::GetInt("TransInUse", 8), 8);
+    Prefs::DeleteKey("Coin");
+    EXPECT_FALSE(installed.HasKey("Coin"));
+    Prefs::DeleteAll();
+    EXPECT_TRUE(installed.Snapshot().empty());
+
+    Prefs::Install(nullptr);
+    EXPECT_EQ(Prefs::GetInt("facade_test_key"), 4);
+    Prefs::DeleteKey("facade_test_key");
+}
+
+}  // namespace
+}  // namespace kv
