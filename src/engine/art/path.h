@@ -41,7 +41,7 @@ public:
 
     /// Transformed polylines; sub-paths are closed implicitly for filling.
     /// `tolerance` is the largest allowed distance (in output pixels) from the curve.
-    std::vector<Contour> Flatten(const Affine& transform, float tolerance = 0.2f) const;
+    std::vector<Contour> Flatten(const Affine& transform, float tolerance = 0.1f) const;
 
 private:
     enum class Op { Move, Line, Quad, Cubic, Close };

@@ -102,6 +102,25 @@ void DrawScarfTail(Canvas& c, const FigurePose& p, Vec2 anchor, float lengthScal
     c.Fill(ribbon, paint);
 }
 
+Vec2 ShoeForward(Vec2 knee, Vec2 foot) {
+    Vec2 d = (foot - knee).Normalized();
+    Vec2 fwd{d.y, -d.x};
+    return fwd.x < 0 ? -fwd : fwd;
+}
+
+// How far the figure must move down (negative: up) for the lowest sole,
+// including its ink line, to touch y = 0.
+float PlantShift(const FigurePose& p, const Joints& j) {
+    if (!p.planted || p.spin != 0) return 0;
+    float lowest = -1e9f;
+    for (auto [knee, foot] : {std::pair{j.kneeF, j.footF}, std::pair{j.kneeB, j.footB}}) {
+        Vec2 fwd = ShoeForward(knee, foot);
+        float bottom = std::max(foot.y + fwd.y * 0.09f, foot.y - fwd.y * 0.03f);
+        lowest = std::max(lowest, bottom + 0.075f + kLine / 2);
+    }
+    return -lowest;
+}
+
 }  // namespace
 
 void DrawFigureLimb(Canvas& c, Vec2 a, Vec2 b, Vec2 e, bool leg, const FigureStyle& st) {
@@ -116,6 +135,7 @@ void DrawSkeleton(Canvas& c, const FigurePose& p, Color bone, Color socket) {
     c.Scale(p.squashX, p.squashY);
     if (p.spin != 0) c.RotateAbout(p.spin, FigureCentre(p));
     const Joints j = Solve(p);
+    c.Translate(0, PlantShift(p, j));
     auto boneLine = [&](Vec2 a, Vec2 b, float w) {
         c.Stroke(Polyline({a, b}), w, bone);
         Path knobs;
@@ -185,6 +205,7 @@ void DrawFigure(Canvas& c, const FigurePose& p, const FigureStyle& st) {
     c.Scale(p.squashX, p.squashY);
     if (p.spin != 0) c.RotateAbout(p.spin, FigureCentre(p));
     const Joints j = Solve(p);
+    c.Translate(0, PlantShift(p, j));
     const Color back = st.suitDark;
 
     if (!p.hideScarf) {

@@ -22,6 +22,9 @@ struct FigurePose {
     float squashX = 1, squashY = 1;  // about the feet
     float spin = 0;                  // whole-body rotation about the torso centre
     bool eyesClosed = false;
+    // Lifts the figure so its lowest sole rests on y = 0 (ignored while
+    // spinning): poses then share one ground line whatever the leg angles.
+    bool planted = true;
     bool hideHead = false, hideTorso = false, hideArms = false, hideLegs = false, hideScarf = false;
 };
 

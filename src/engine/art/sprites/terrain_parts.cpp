@@ -123,11 +123,15 @@ Sprite WallSprite(const WorldStyle& s) {
     Canvas& c = d.canvas();
     c.SetTransform({});
     const Color mortar = Shade(s.wallDark, 0.6f);
-    for (int row = 0; row < 2; ++row) {
-        float y = row * 32.0f;
+    // Bed joints at 0, 32 and 64 so the joint cut by the top edge is
+    // completed by the bottom one when tiles stack.
+    for (float y : {0.0f, 32.0f, 64.0f}) {
         c.Stroke(Polyline({{-2, y + 0.5f}, {kTile + 2.0f, y + 0.5f}}), 2.5f, mortar);
         c.Stroke(Polyline({{-2, y + 2.5f}, {kTile + 2.0f, y + 2.5f}}), 1.0f,
                  Shade(s.wallLight, 1.2f), Blend::SourceOver, 0.5f);
+    }
+    for (int row = 0; row < 2; ++row) {
+        float y = row * 32.0f;
         float off = row == 0 ? 16.0f : 48.0f;
         c.Stroke(Polyline({{off, y}, {off, y + 32}}), 2.5f, mortar);
     }
