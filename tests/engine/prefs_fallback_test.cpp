@@ -1,5 +1,7 @@
 // Unusable save locations, repeated damage, and the game-facing facade.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +90,45 @@ TEST(PrefsFallbackTest, ReadOnlyDirectoryKeepsTheSavedDataReadable) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failure bits " << WEXITSTATUS(status);
     EXPECT_TRUE(test::ReadBytes(saves / "prefs.db") == before);
     EXPECT_EQ(OpenSqlitePrefStore(saves)->GetInt("Coin"), 1234);
+}
+
+TEST(PrefsFallbackTest, FullDiskFailsTheSaveAndKeepsThePreviousOne) {
+    ScratchDir dir;
+    {
+        auto s = OpenSqlitePrefStore(dir.path());
+        s->SetInt("Coin", 500);
+        s->SetString("TransInUse", "bienhinh_goccay");
+        ASSERT_TRUE(s->Save());
+    }
+    // The child can grow no file past 64 KiB, so a large save runs out of room
+    // halfway through writing its log.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetLogToStderr(false);
+        signal(SIGXFSZ, SIG_IGN);
+        auto s = OpenSqlitePrefStore(dir.path());
+        if (dynamic_cast<MemoryPrefStore*>(s.get())) _exit(1);
+        rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        s->SetInt("Coin", 1);
+        for (int i = 0; i < 200; ++i)
+            s->SetString("big" + std::to_string(i), std::string(4000, 'b'));
+        if (s->Save()) _exit(3);
+        if (s->GetInt("Coin") != 1 || !s->HasKey("big7")) _exit(4);  // still pending in memory
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    LogRecorder log;
+    auto s = OpenSqlitePrefStore(dir.path());
+    ASSERT_EQ(dynamic_cast<MemoryPrefStore*>(s.get()), nullptr) << log.All();
+    EXPECT_EQ(s->GetInt("Coin"), 500);
+    EXPECT_EQ(s->GetString("TransInUse"), "bienhinh_goccay");
+    EXPECT_FALSE(s->HasKey("big0"));
+    EXPECT_EQ(test::RawDb(dir.file()).Text("PRAGMA integrity_check"), "ok");
 }
 
 TEST(PrefsFallbackTest, RepeatedDamageUsesTheNextFreeSuffix) {
