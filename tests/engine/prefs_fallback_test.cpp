@@ -131,6 +131,37 @@ TEST(PrefsFallbackTest, FullDiskFailsTheSaveAndKeepsThePreviousOne) {
     EXPECT_EQ(test::RawDb(dir.file()).Text("PRAGMA integrity_check"), "ok");
 }
 
+TEST(PrefsFallbackTest, LockedFileIsLeftAloneAndPlayGoesOnInMemory) {
+    ScratchDir dir;
+    {
+        // A store file another process holds under an exclusive lock.
+        sqlite3* db = nullptr;
+        sqlite3_open(dir.file().c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                     "value) WITHOUT ROWID; INSERT INTO prefs VALUES('Coin','int',8)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string before = test::ReadBytes(dir.file());
+    test::RawDb holder(dir.file());
+    ASSERT_EQ(holder.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    {
+        LogRecorder log;
+        auto s = OpenSqlitePrefStore(dir.path());
+        auto* mem = dynamic_cast<MemoryPrefStore*>(s.get());
+        ASSERT_NE(mem, nullptr);
+        EXPECT_TRUE(mem->IsFallback());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "locked")) << log.All();
+        s->SetInt("Coin", 1);
+        EXPECT_FALSE(s->Save());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db.corrupt-1"));
+    holder.Exec("COMMIT");
+    EXPECT_TRUE(test::ReadBytes(dir.file()) == before);
+    EXPECT_EQ(OpenSqlitePrefStore(dir.path())->GetInt("Coin"), 8);
+}
+
 TEST(PrefsFallbackTest, RepeatedDamageUsesTheNextFreeSuffix) {
     ScratchDir dir;
     test::WriteBytes(dir.path() / "prefs.db.corrupt-1", "older damage");

@@ -255,53 +255,70 @@ private:
     bool pendingClear_ = false;
 };
 
+// Failures that condemn the file itself (as opposed to the disk, a lock or memory).
+bool IsBadFile(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN ||
+           code == SQLITE_ERROR || code == SQLITE_FORMAT || code == SQLITE_MISMATCH;
+}
+
 struct OpenResult {
     std::unique_ptr<SqlitePrefStore> store;
     DbError error;
+    // The file itself is unusable (rather than the disk, a lock or memory);
+    // only failures while opening and reading it can say so.
+    bool badFile = false;
 };
+
+OpenResult Failed(DbError e) {
+    return {nullptr, std::move(e), false};
+}
+OpenResult FailedReading(DbError e) {
+    const bool bad = IsBadFile(e.code);
+    return {nullptr, std::move(e), bad};
+}
 
 OpenResult OpenReadWrite(const fs::path& path) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK) return {nullptr, ErrorOf(db.get(), rc)};
+    if (rc != SQLITE_OK) return FailedReading(ErrorOf(db.get(), rc));
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        return {nullptr, {SQLITE_READONLY, "the store file is read-only"}};
+        return Failed({SQLITE_READONLY, "the store file is read-only"});
     }
     // Everything that may condemn the file is read before anything is written,
     // so a file that gets moved aside is kept exactly as it was found.
     std::string text;
-    if (auto e = QueryText(db.get(), "PRAGMA quick_check", text)) return {nullptr, *e};
-    if (text != "ok") return {nullptr, {SQLITE_CORRUPT, "integrity check: " + text}};
+    if (auto e = QueryText(db.get(), "PRAGMA quick_check", text)) return FailedReading(*e);
+    if (text != "ok") return FailedReading({SQLITE_CORRUPT, "integrity check: " + text});
     if (auto e = QueryText(db.get(),
                            "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name='prefs'",
                            text))
-        return {nullptr, *e};
+        return FailedReading(*e);
     MemoryPrefStore values;
     if (text != "0") {
-        if (auto e = LoadAll(db.get(), path, values)) return {nullptr, *e};
+        if (auto e = LoadAll(db.get(), path, values)) return FailedReading(*e);
     }
-    if (auto e = QueryText(db.get(), "PRAGMA journal_mode=WAL", text)) return {nullptr, *e};
+    if (auto e = QueryText(db.get(), "PRAGMA journal_mode=WAL", text)) return Failed(*e);
     if (text != "wal") {
         LogWarning("prefs: " + path.string() + ": write-ahead log unavailable (journal mode " +
                    text + ")");
     }
     // FULL syncs the log at every commit: a save survives power loss, not only a kill.
-    if (auto e = Exec(db.get(), "PRAGMA synchronous=FULL")) return {nullptr, *e};
+    if (auto e = Exec(db.get(), "PRAGMA synchronous=FULL")) return Failed(*e);
     if (auto e = Exec(db.get(),
                       "CREATE TABLE IF NOT EXISTS prefs("
                       "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID"))
-        return {nullptr, *e};
-    if (auto e = QueryText(db.get(), "PRAGMA user_version", text)) return {nullptr, *e};
+        return Failed(*e);
+    if (auto e = QueryText(db.get(), "PRAGMA user_version", text)) return Failed(*e);
     if (text == "0") {
         const std::string sql = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
-        if (auto e = Exec(db.get(), sql.c_str())) return {nullptr, *e};
+        if (auto e = Exec(db.get(), sql.c_str())) return Failed(*e);
     }
     auto store = std::make_unique<SqlitePrefStore>(std::move(db), path, std::move(values));
-    if (auto e = store->PrepareStatements()) return {nullptr, *e};
-    return {std::move(store), {}};
+    if (auto e = store->PrepareStatements()) return Failed(*e);
+    return {std::move(store), {}, false};
 }
 
 std::string UriPath(const fs::path& path) {
@@ -346,12 +363,6 @@ std::unique_ptr<PrefStore> Fallback(const fs::path& path, const std::string& rea
     auto store = std::make_unique<MemoryPrefStore>(reason);
     ReadOnlyLoad(path, *store);
     return store;
-}
-
-// Failures that condemn the file itself (as opposed to the disk, a lock or memory).
-bool IsBadFile(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN ||
-           code == SQLITE_ERROR || code == SQLITE_FORMAT || code == SQLITE_MISMATCH;
 }
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
@@ -403,7 +414,7 @@ std::unique_ptr<PrefStore> OpenSqlitePrefStore(const fs::path& dir) {
     }
     OpenResult first = OpenReadWrite(path);
     if (first.store) return std::move(first.store);
-    if (!IsBadFile(first.error.code)) {
+    if (!first.badFile) {
         return Fallback(path, "cannot open " + path.string() + " (" + first.error.message + ")");
     }
     const std::optional<fs::path> aside = MoveAside(path, ec);
