@@ -1,0 +1,276 @@
+#include "engine/anim/animation_system.h"
+
+#include <cmath>
+
+#include "engine/anim/anim_library.h"
+#include "engine/anim/animator_state.h"
+#include "engine/scene/world.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+
+namespace kv::anim {
+namespace {
+
+// Times are accumulated in doubles; an event exactly on a frame boundary must
+// fire in that frame, not the next, whatever the rounding of the sum.
+constexpr double kEps = 1e-7;
+
+template <class V>
+const V& Stepped(const std::vector<Key<V>>& keys, double t) {
+    size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].time <= t + kEps) ++i;
+    return keys[i].value;
+}
+
+float Mix(float a, float b, float f) {
+    return a + (b - a) * f;
+}
+Vec3 Mix(Vec3 a, Vec3 b, float f) {
+    return {Mix(a.x, b.x, f), Mix(a.y, b.y, f), Mix(a.z, b.z, f)};
+}
+Color Mix(Color a, Color b, float f) {
+    return {Mix(a.r, b.r, f), Mix(a.g, b.g, f), Mix(a.b, b.b, f), Mix(a.a, b.a, f)};
+}
+
+template <class V>
+V Linear(const std::vector<Key<V>>& keys, double t) {
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const auto& a = keys[i];
+        const auto& b = keys[i + 1];
+        if (t <= b.time) {
+            const double span = b.time - a.time;
+            if (span <= 0) return b.value;
+            return Mix(a.value, b.value, static_cast<float>((t - a.time) / span));
+        }
+    }
+    return keys.back().value;
+}
+
+double ClipTime(const Clip& c, double t) {
+    if (!c.loop) return std::min(t, static_cast<double>(c.length));
+    double local = std::fmod(t, static_cast<double>(c.length));
+    if (c.length - local < kEps) local = 0;
+    return local;
+}
+
+bool Passes(const AnimatorState& s, const Transition& t) {
+    if (t.hasExitTime) {
+        const double norm = s.time / s.ctrl->states[s.state].clip->length;
+        if (norm + kEps < t.exitTime) return false;
+    }
+    for (const auto& c : t.conditions) {
+        const ParamValue& v = s.params[c.param];
+        const ParamKind kind = s.ctrl->params[c.param].kind;
+        const float x = kind == ParamKind::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.op) {
+            case CondOp::IsTrue:
+                ok = v.b;
+                break;
+            case CondOp::IsFalse:
+                ok = !v.b;
+                break;
+            case CondOp::Greater:
+                ok = x > c.threshold;
+                break;
+            case CondOp::Less:
+                ok = x < c.threshold;
+                break;
+            case CondOp::Equals:
+                ok = v.i == static_cast<int>(c.threshold);
+                break;
+            case CondOp::NotEqual:
+                ok = v.i != static_cast<int>(c.threshold);
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+const Transition* FindTransition(const AnimatorState& s) {
+    for (const auto& t : s.ctrl->anyState) {
+        if (t.to == s.state && !t.canTransitionToSelf) continue;
+        if (Passes(s, t)) return &t;
+    }
+    for (const auto& t : s.ctrl->fromState[s.state])
+        if (Passes(s, t)) return &t;
+    return nullptr;
+}
+
+/// Collects the events whose times lie in the clip-time window swept from
+/// t0 to t1 (state time), wrapping around looping clips.
+void EventsCrossed(const Clip& c, double t0, double t1, bool includeStart,
+                   std::vector<const Event*>& out) {
+    if (c.events.empty() || t1 < t0) return;
+    const double L = c.length;
+    auto collect = [&](double lo, double hi, bool loInclusive) {
+        for (const auto& e : c.events) {
+            const bool afterLo = loInclusive ? e.time + kEps >= lo : e.time > lo + kEps;
+            if (afterLo && e.time <= hi + kEps) out.push_back(&e);
+        }
+    };
+    if (!c.loop) {
+        if (t0 > L + kEps && !includeStart) return;
+        collect(t0, std::min(t1, L), includeStart);
+        return;
+    }
+    const double c0 = std::floor((t0 + kEps) / L);
+    const double c1 = std::floor((t1 + kEps) / L);
+    // A huge step (a long pause, a speed spike) fires each event at most a
+    // few times rather than looping for ever.
+    const double cycles = std::min(c1 - c0, 64.0);
+    for (double k = 0; k <= cycles; ++k) {
+        const double cyc = c0 + k;
+        const bool first = k == 0;
+        const bool last = cyc == c1 || k == cycles;
+        const double lo = first ? t0 - cyc * L : 0;
+        const double hi = last ? t1 - cyc * L : L;
+        // The wrap point belongs to the new cycle's start (time 0); an event
+        // at exactly `length` fires at the end of the old one.
+        collect(lo, hi, first ? includeStart : true);
+    }
+}
+
+void ResolveTargets(Animator& a) {
+    auto& s = a.state();
+    s.targets.clear();
+    const Clip& clip = *s.ctrl->states[s.state].clip;
+    for (const auto& tr : clip.tracks) {
+        GameObject* target = a.gameObject();
+        if (!tr.path.empty()) {
+            Transform* t = a.transform().Find(tr.path);
+            target = t ? t->gameObject() : nullptr;
+            if (!target)
+                ReportOnce("path|" + s.ctrl->name + "|" + clip.name + "|" + tr.path,
+                           "animator on '" + a.gameObject()->name() + "': clip '" + clip.name +
+                               "' animates missing child '" + tr.path + "'");
+        }
+        s.targets.emplace_back(target);
+    }
+}
+
+void SetSprite(GameObject& obj, const std::string& name) {
+    if (auto* r = obj.GetComponent<SpriteRenderer>()) {
+        if (r->sprite != name) r->sprite = name;
+    } else if (auto* img = obj.GetComponent<Image>()) {
+        if (img->sprite != name) img->sprite = name;
+    }
+}
+
+void SetColor(GameObject& obj, Color c) {
+    if (auto* r = obj.GetComponent<SpriteRenderer>())
+        r->color = c;
+    else if (auto* img = obj.GetComponent<Image>())
+        img->color = c;
+    else if (auto* t = obj.GetComponent<Text>())
+        t->color = c;
+    else if (auto* m = obj.GetComponent<TextMesh>())
+        m->color = c;
+}
+
+}  // namespace
+
+void AnimationSystem::Register(Animator& a) {
+    auto& s = a.state();
+    if (s.registered) return;
+    s.registered = true;
+    animators_.emplace_back(&a);
+}
+
+void AnimationSystem::Enter(Animator& a, int state) {
+    auto& s = a.state();
+    s.state = state;
+    s.time = 0;
+    s.justEntered = true;
+    ++s.generation;
+    ResolveTargets(a);
+    ApplyPose(a);
+}
+
+void AnimationSystem::ApplyPose(Animator& a) {
+    auto& s = a.state();
+    if (!s.ctrl || s.state < 0) return;
+    const Clip& clip = *s.ctrl->states[s.state].clip;
+    const double t = ClipTime(clip, s.time);
+    for (size_t i = 0; i < clip.tracks.size() && i < s.targets.size(); ++i) {
+        GameObject* obj = s.targets[i].get();
+        if (!obj) continue;
+        const Track& tr = clip.tracks[i];
+        // Only changed values are written, so a still pose does not bump the
+        // transform's version every frame (physics watches it).
+        if (!tr.sprite.empty()) SetSprite(*obj, Stepped(tr.sprite, t));
+        if (!tr.color.empty()) SetColor(*obj, Linear(tr.color, t));
+        Transform& xf = obj->transform();
+        if (!tr.position.empty()) {
+            Vec3 p = Linear(tr.position, t);
+            if (!(xf.localPosition() == p)) xf.SetLocalPosition(p);
+        }
+        if (!tr.scale.empty()) {
+            Vec3 v = Linear(tr.scale, t);
+            if (!(xf.localScale() == v)) xf.SetLocalScale(v);
+        }
+        if (!tr.rotation.empty()) {
+            Vec3 v = Linear(tr.rotation, t);
+            if (!(xf.localEulerAngles() == v)) xf.SetLocalEulerAngles(v);
+        }
+        if (!tr.active.empty()) {
+            const bool on = Stepped(tr.active, t);
+            if (obj == a.gameObject()) {
+                ReportOnce("selfactive|" + s.ctrl->name + "|" + clip.name,
+                           "animator on '" + obj->name() + "': clip '" + clip.name +
+                               "' may not switch its own object off (it would freeze itself)");
+            } else if (obj->activeSelf() != on) {
+                obj->SetActive(on);
+            }
+        }
+    }
+}
+
+void AnimationSystem::Step(Animator& a, double dt) {
+    auto& s = a.state();
+    if (!s.ctrl || s.state < 0) return;
+    if (const Transition* t = FindTransition(s)) {
+        for (const auto& c : t->conditions)
+            if (s.ctrl->params[c.param].kind == ParamKind::Trigger) s.params[c.param].b = false;
+        Enter(a, t->to);
+        if (!a.isActiveAndEnabled()) return;
+    }
+    const State& st = s.ctrl->states[s.state];
+    double rate = static_cast<double>(a.speed) * st.speed;
+    if (st.speedParam >= 0) rate *= s.params[st.speedParam].f;
+    if (!(rate > 0)) rate = 0;  // also catches NaN: a bad speed holds the frame
+    const double t0 = s.time;
+    const double t1 = t0 + dt * rate;
+    const bool includeStart = s.justEntered;
+    s.justEntered = false;
+    s.time = t1;
+    ApplyPose(a);
+
+    std::vector<const Event*> events;  // allocates only in frames that fire events
+    EventsCrossed(*st.clip, t0, t1, includeStart, events);
+    const uint64_t gen = s.generation;
+    for (const Event* e : events) {
+        // A handler may disable the animator, hide its object or jump to
+        // another state; the rest of this frame's events then do not fire.
+        if (!a.isActiveAndEnabled() || s.generation != gen) return;
+        a.gameObject()->SendMessage(e->function, e->arg, SendOptions::DontRequireReceiver);
+    }
+}
+
+void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
+    // Animators created by an event this frame start advancing next frame.
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i].get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        if (a->state().boundName != a->controller) a->SetController(a->controller);
+        Step(*a, a->unscaledTime ? unscaledDt : dt);
+    }
+    std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.get(); });
+}
+
+KV_SYSTEM(AnimationSystem, 200);
+
+}  // namespace kv::anim

@@ -1,0 +1,31 @@
+#pragma once
+// Advances every live Animator once per frame, after Update and routines:
+// transitions first (so a trigger set in Update switches state this frame),
+// then the clip's time, firing the animation events crossed, then the pose.
+#include <vector>
+
+#include "engine/scene/system.h"
+#include "platform/animation.h"
+#include "platform/handle.h"
+
+namespace kv::anim {
+
+class AnimationSystem : public EngineSystem {
+public:
+    void Register(Animator& a);
+    void FrameUpdate(double dt, double unscaledDt) override;
+    void OnSceneUnloading() override {}
+
+    /// One animator's step of `dt` seconds (before its speeds). Public for
+    /// the animator's own first pose and for tests.
+    static void Step(Animator& a, double dt);
+    /// Enters a state at time 0 and applies its first pose.
+    static void Enter(Animator& a, int state);
+    /// Writes the current clip's pose at the current time.
+    static void ApplyPose(Animator& a);
+
+private:
+    std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace kv::anim

@@ -1,0 +1,32 @@
+#pragma once
+// Runtime state of one Animator: its controller, parameter values, the state
+// playing and how far into it. Advanced by the AnimationSystem.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/controller.h"
+#include "platform/handle.h"
+
+namespace kv::anim {
+
+struct ParamValue {
+    float f = 0;
+    int i = 0;
+    bool b = false;  // bools and triggers
+};
+
+struct AnimatorState {
+    std::shared_ptr<const Controller> ctrl;  // null: inert (no or broken controller)
+    std::string boundName;                   // the controller name ctrl was loaded for
+    std::vector<ParamValue> params;
+    int state = -1;
+    double time = 0;          // seconds into the state, speeds applied; grows without bound
+    bool justEntered = true;  // the next advance includes events at time 0
+    uint64_t generation = 0;  // bumped on every state change (events may cause one)
+    bool registered = false;
+    std::vector<ObjectRef> targets;  // per track of the current clip; null = not found
+};
+
+}  // namespace kv::anim
