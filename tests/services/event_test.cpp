@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/services/ad_controls.h"
-#include "log_capture.h"
+#include "log_lines.h"
 #include "platform/host_bridge.h"
 
 namespace kv {
@@ -23,7 +23,7 @@ TEST(ServiceEvent, StartsWithOneEmptyHandler) {
 }
 
 TEST(ServiceEvent, SubscribersRunInSubscriptionOrderWithTheSameArguments) {
-    test::LogCapture quiet;
+    test::LogLines quiet;
     SetHostBridge(nullptr);
     InterstitialAdControl control;
     std::vector<std::string> seen;

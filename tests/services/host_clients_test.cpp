@@ -12,7 +12,7 @@
 #include "game/services/utils.h"
 #include "game/state/constant_sdk.h"
 #include "host_call_table.h"
-#include "log_capture.h"
+#include "log_lines.h"
 
 namespace kv {
 namespace {
@@ -31,7 +31,7 @@ protected:
     void TearDown() override { SetHostBridge(nullptr); }
 
     std::shared_ptr<FakeHostBridge> bridge = std::make_shared<FakeHostBridge>();
-    test::LogCapture log;
+    test::LogLines log;
 };
 
 TEST_F(HostClients, EveryOperationReachesTheHostInItsArgumentOrder) {

@@ -7,18 +7,18 @@
 
 namespace kv::test {
 
-class LogCapture {
+class LogLines {
 public:
-    LogCapture() {
+    LogLines() {
         SetLogToStderr(false);
         SetLogSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
-    ~LogCapture() {
+    ~LogLines() {
         SetLogSink({});
         SetLogToStderr(true);
     }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
 
     /// Lines written since the last Take, then forgets them.
     std::vector<std::string> Take() { return std::exchange(lines, {}); }

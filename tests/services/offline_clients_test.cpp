@@ -7,7 +7,7 @@
 #include "game/services/ad_controls.h"
 #include "game/services/sdk_control.h"
 #include "game/state/constant_sdk.h"
-#include "log_capture.h"
+#include "log_lines.h"
 #include "platform/host_bridge.h"
 
 namespace kv {
@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 class OfflineClients : public ::testing::Test {
 protected:
     void SetUp() override { SetHostBridge(nullptr); }
-    test::LogCapture log;
+    test::LogLines log;
 };
 
 TEST_F(OfflineClients, EachControlLogsItsCreation) {

@@ -44,6 +44,8 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
         Read(j, "AdsListenerClassName", s.AdsListenerClassName, errors);
         Read(j, "RewardedListenerClassName", s.RewardedListenerClassName, errors);
         Read(j, "PushClassName", s.PushClassName, errors);
+        Read(j, "VideoAdsClassName", s.VideoAdsClassName, errors);
+        Read(j, "VideoAdsListenerClassName", s.VideoAdsListenerClassName, errors);
         Read(j, "admobInterstitialId", s.admobInterstitialId, errors);
         Read(j, "flurryId", s.flurryId, errors);
         Read(j, "firebaseAppId", s.firebaseAppId, errors);
@@ -63,21 +65,23 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
 
 namespace Utils {
 
-const ServiceSettings& Settings() {
-    if (!g_settings) {
-        const std::string path = SettingsPath();
-        std::ifstream in(path);
-        if (!in) {
-            LogWarning(path + ": cannot read service settings; using the built-in defaults");
-            g_settings.emplace();
-        } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error;
-            g_settings = ParseServiceSettings(text.str(), &error);
-            if (!error.empty()) LogWarning(path + ": " + error + "; using defaults there");
-        }
+bool LoadSettingsFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        LogWarning(path + ": cannot read service settings; using the built-in defaults");
+        g_settings.emplace();
+        return false;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    g_settings = ParseServiceSettings(text.str(), &error);
+    if (!error.empty()) LogWarning(path + ": " + error + "; using defaults there");
+    return error.empty();
+}
+
+const ServiceSettings& Settings() {
+    if (!g_settings) LoadSettingsFile(SettingsPath());
     return *g_settings;
 }
 

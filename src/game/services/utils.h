@@ -16,6 +16,8 @@ struct ServiceSettings {
     std::string AdsListenerClassName = "org.kavelor.host.AdsListener";
     std::string RewardedListenerClassName = "org.kavelor.host.RewardedVideoListener";
     std::string PushClassName = "com.example.abc.pushnoty2.PushUtil";
+    std::string VideoAdsClassName = "org.kavelor.host.VideoAds";
+    std::string VideoAdsListenerClassName = "org.kavelor.host.VideoAdsListener";
 
     // Identifiers passed to the host at start.
     std::string admobInterstitialId = "ca-app-pub-3940256099942544/1033173712";
@@ -41,6 +43,9 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
 /// (logged and defaulted when the file is missing or broken).
 namespace Utils {
 const ServiceSettings& Settings();
+/// Loads the settings from a file now (the runtime passes its data folder's
+/// copy); false, a log line and the defaults when it cannot.
+bool LoadSettingsFile(const std::string& path);
 /// Replaces the settings (tests, the headless runner's options).
 void SetSettings(ServiceSettings settings);
 }  // namespace Utils

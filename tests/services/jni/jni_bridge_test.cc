@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "../host_call_table.h"
-#include "../log_capture.h"
+#include "../log_lines.h"
 #include "game/services/ad_controls.h"
 #include "game/services/host_platform.h"
 #include "game/services/sdk_control.h"
@@ -42,7 +42,7 @@ protected:
     }
     std::vector<std::string> HostCalls() { return test::TakeHostCalls(*bridge); }
 
-    test::LogCapture log;
+    test::LogLines log;
     std::shared_ptr<JniHostBridge> bridge;
 
 private:

@@ -1,0 +1,10 @@
+#pragma once
+// Starting the video-ads service with this build's settings; both the
+// start-up screen and the advertising facade do it when they start.
+namespace kv {
+
+/// Configures the service from the service settings and initialises it with
+/// the video game identifier (a second call changes nothing).
+void InitializeVideoAds();
+
+}  // namespace kv
