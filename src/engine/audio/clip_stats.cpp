@@ -58,23 +58,30 @@ ClipStats MeasureClip(const PcmClip& clip) {
     s.rms = std::sqrt(sum / static_cast<double>(clip.samples.size()));
     s.clippedFraction = static_cast<double>(clipped) / static_cast<double>(clip.samples.size());
 
-    std::vector<double> jumps;
-    jumps.reserve(frames);
-    for (size_t i = 1; i < frames; ++i) {
-        double j = 0;
-        for (int ch = 0; ch < clip.channels; ++ch) {
-            const size_t a = (i - 1) * clip.channels + ch, b = i * clip.channels + ch;
-            j = std::max(j, std::fabs(clip.samples[b] - clip.samples[a]) / 32768.0);
+    // Differences of means over 16 frames either side of each point; the clip
+    // is read circularly so the seam is measured like any other point.
+    constexpr size_t kHalf = 16;
+    if (frames > 4 * kHalf) {
+        const size_t ch = static_cast<size_t>(clip.channels);
+        std::vector<double> jumps;
+        jumps.reserve(frames);
+        for (size_t c = 0; c < ch; ++c) {
+            auto at = [&](size_t f) { return clip.samples[(f % frames) * ch + c] / 32768.0; };
+            double before = 0, after = 0;  // sums over [p-16, p) and [p, p+16)
+            for (size_t i = 0; i < kHalf; ++i) {
+                before += at(frames - kHalf + i);
+                after += at(i);
+            }
+            for (size_t p = 0; p < frames; ++p) {
+                const double step = std::fabs(after - before) / kHalf;
+                if (p == 0)
+                    s.seamJump = std::max(s.seamJump, step);
+                else
+                    jumps.push_back(step);
+                before += at(p) - at(p + frames - kHalf);
+                after += at(p + kHalf) - at(p);
+            }
         }
-        jumps.push_back(j);
-    }
-    for (int ch = 0; ch < clip.channels; ++ch) {
-        const size_t last = (frames - 1) * clip.channels + ch;
-        s.seamJump = std::max(
-            s.seamJump,
-            std::fabs(clip.samples[static_cast<size_t>(ch)] - clip.samples[last]) / 32768.0);
-    }
-    if (!jumps.empty()) {
         const size_t k = std::min(jumps.size() - 1, jumps.size() * 999 / 1000);
         std::nth_element(jumps.begin(), jumps.begin() + static_cast<long>(k), jumps.end());
         s.typicalJump = jumps[k];

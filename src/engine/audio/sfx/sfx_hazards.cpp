@@ -151,7 +151,7 @@ PcmClip SawHum(int variant) {
         b.right[i] = s * m;
     }
     (void)rng;
-    return Finish(b, {.peak = 0.35f, .tailFade = 0.0f, .trimSilence = false});
+    return Finish(b, {.peak = 0.35f, .loop = true});
 }
 
 PcmClip Portal(int variant) {

@@ -207,7 +207,7 @@ PcmClip Finish(StereoBuffer& buffer, const FinishOptions& options) {
             {.roomSize = options.room, .damping = 0.5f, .wet = options.reverb, .width = 1.0f});
     }
     synth::NormalisePeak(buffer, 1.0f);
-    if (options.trimSilence) {
+    if (options.trimSilence && !options.loop) {
         size_t last = buffer.Frames();
         constexpr float kFloor = 0.0005f;  // -66 dB of the peak
         while (last > 0 && std::fabs(buffer.left[last - 1]) < kFloor &&
@@ -215,10 +215,10 @@ PcmClip Finish(StereoBuffer& buffer, const FinishOptions& options) {
             --last;
         buffer.Resize(std::min(buffer.Frames(), last + synth::Frames(0.01f)));
     }
-    buffer.FadeOutTail(options.tailFade);
+    if (!options.loop) buffer.FadeOutTail(options.tailFade);
     // Taming the loudest transient by a few dB lets the body of layered hits
     // come forward at the same peak level.
-    synth::ApplyLimiter(buffer, 0.7f, 0.05f, false);
+    synth::ApplyLimiter(buffer, 0.7f, 0.05f, options.loop);
     synth::NormalisePeak(buffer, options.peak);
     return synth::ToPcm(buffer);
 }

@@ -105,6 +105,7 @@ struct FinishOptions {
     float room = 0.35f;       // room size
     float tailFade = 0.02f;   // fade at the very end
     bool trimSilence = true;  // drop trailing frames below -66 dB
+    bool loop = false;        // a seamless loop: no trim, no fade, limiter runs around
 };
 PcmClip Finish(StereoBuffer& buffer, const FinishOptions& options);
 

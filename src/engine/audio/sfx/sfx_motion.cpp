@@ -92,7 +92,7 @@ PcmClip WallSlide(int variant) {
         b.right[i] = b.right[i] * x + b.right[loop + i] * (1.0f - x);
     }
     b.Resize(loop);
-    return Finish(b, {.peak = 0.35f, .tailFade = 0.0f, .trimSilence = false});
+    return Finish(b, {.peak = 0.35f, .loop = true});
 }
 
 PcmClip DisguisePuff(int variant) {
