@@ -19,35 +19,51 @@ Sprite Checkpoint(bool on) {
     Canvas& c = d.canvas();
     if (on) {
         c.Fill(Path().Circle({0.45f, -1.5f}, 0.75f),
-               Paint::Radial({0.45f, -1.5f}, 0.75f, Color{1, 0.85f, 0.4f, 0.55f},
+               Paint::Radial({0.45f, -1.5f}, 0.75f, Color{1, 0.85f, 0.4f, 0.6f},
                              Color{1, 0.7f, 0.2f, 0}));
     }
     Image glow = d.image();
     d.image().Clear();
-    c.Fill(Path().RoundRect(-0.18f, -0.12f, 0.36f, 0.12f, 0.04f), FromHex(0x6D5F55));
-    c.Fill(Path().Rect(-0.05f, -2.0f, 0.1f, 1.9f),
-           Paint::Linear({-0.05f, 0}, {0.05f, 0}, FromHex(0xC5D86D), FromHex(0x7C8F2A)));
-    for (float y : {-1.6f, -1.0f, -0.4f})
-        c.Stroke(Polyline({{-0.06f, y}, {0.06f, y}}), 0.03f, FromHex(0x5A6B1E));
-    c.Fill(Path().Circle({0, -2.02f}, 0.07f), FromHex(0xFFC928));
+    // Stone foot and a bamboo pole with a gold finial.
+    Path foot;
+    foot.MoveTo({-0.26f, 0})
+        .LineTo({-0.18f, -0.16f})
+        .LineTo({0.18f, -0.16f})
+        .LineTo({0.26f, 0})
+        .Close();
+    c.Fill(foot, Paint::Linear({-0.26f, 0}, {0.26f, 0}, FromHex(0xA8A29A), FromHex(0x6D665F)));
+    c.Fill(Path().Rect(-0.055f, -2.0f, 0.11f, 1.86f),
+           Paint::Linear({-0.055f, 0}, {0.055f, 0}, FromHex(0xD4E157), FromHex(0x7C8F2A)));
+    for (float y : {-1.6f, -1.0f, -0.45f})
+        c.Stroke(Polyline({{-0.065f, y}, {0.065f, y}}), 0.035f, FromHex(0x5A6B1E));
+    c.Fill(Path().Circle({0, -2.03f}, 0.08f), FromHex(0xFFC928));
     Path flag;
     if (on) {
+        // Flying: a red banner with a gold sun crest.
         flag.MoveTo({0.05f, -1.95f})
-            .QuadTo({0.45f, -2.05f}, {0.95f, -1.85f})
-            .QuadTo({0.8f, -1.62f}, {0.95f, -1.38f})
-            .QuadTo({0.45f, -1.55f}, {0.05f, -1.42f})
+            .QuadTo({0.45f, -2.08f}, {0.98f, -1.86f})
+            .QuadTo({0.84f, -1.62f}, {0.98f, -1.36f})
+            .QuadTo({0.45f, -1.56f}, {0.05f, -1.40f})
             .Close();
         c.Fill(flag,
                Paint::Linear({0, -1.9f}, {0.9f, -1.5f}, FromHex(0xEF5350), FromHex(0xB71C1C)));
-        c.Fill(Path().Circle({0.45f, -1.68f}, 0.12f), FromHex(0xFFE082));
+        c.Fill(Path().Circle({0.47f, -1.68f}, 0.14f),
+               Paint::Radial({0.43f, -1.72f}, 0.16f, FromHex(0xFFF59D), FromHex(0xFFB300)));
     } else {
-        // Furled and grey until reached.
+        // Hanging limp and grey until the ninja reaches it.
         flag.MoveTo({0.05f, -1.95f})
-            .QuadTo({0.2f, -1.7f}, {0.16f, -1.2f})
-            .LineTo({0.05f, -1.15f})
+            .LineTo({0.42f, -1.93f})
+            .QuadTo({0.38f, -1.6f}, {0.44f, -1.22f})
+            .LineTo({0.32f, -1.28f})
+            .LineTo({0.22f, -1.18f})
+            .LineTo({0.12f, -1.27f})
+            .QuadTo({0.08f, -1.6f}, {0.05f, -1.95f})
             .Close();
-        c.Fill(flag,
-               Paint::Linear({0, -1.9f}, {0.2f, -1.2f}, FromHex(0x9E9E9E), FromHex(0x616161)));
+        c.Fill(flag, Paint::Linear({0.05f, 0}, {0.44f, 0}, FromHex(0x9EA7B3), FromHex(0x5F6772)));
+        c.Stroke(Polyline({{0.2f, -1.9f}, {0.18f, -1.5f}, {0.22f, -1.25f}}), 0.02f,
+                 FromHex(0x4A5059));
+        c.Stroke(Polyline({{0.31f, -1.9f}, {0.3f, -1.55f}, {0.33f, -1.3f}}), 0.02f,
+                 FromHex(0x4A5059));
     }
     StickerFinish(d.image(), kInk, 2.0f, Color{1, 1, 1, 1}, 0.35f);
     d.image().Draw(glow, 0, 0, 1.0f, Blend::DestinationOver);

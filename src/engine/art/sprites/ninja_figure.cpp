@@ -82,7 +82,7 @@ void DrawArm(Canvas& c, Vec2 shoulder, Vec2 elbow, Vec2 hand, Color body, Color 
 }
 
 void DrawScarfTail(Canvas& c, const FigurePose& p, Vec2 anchor, float lengthScale, float phase,
-                   const Paint& paint) {
+                   const Paint& paint, float widthScale = 1.0f) {
     std::vector<Vec2> pts;
     const int n = 14;
     const float len = p.scarfLength * lengthScale;
@@ -97,7 +97,7 @@ void DrawScarfTail(Canvas& c, const FigurePose& p, Vec2 anchor, float lengthScal
         float sag = 0.12f * s * s * std::cos(p.scarfLift);
         pts.push_back(anchor + dir * (s * len) + nrm * wave + Vec2{0, sag});
     }
-    Path ribbon = RibbonPath(pts, 0.15f, 0.07f);
+    Path ribbon = RibbonPath(pts, 0.15f * widthScale, 0.07f * widthScale);
     c.Stroke(ribbon, kLine, kInk);
     c.Fill(ribbon, paint);
 }
@@ -173,10 +173,11 @@ Vec2 FigureCentre(const FigurePose& p) {
 void DrawMaskEyes(Canvas& c, Vec2 ctr, float s, Color eye, Color slit, bool closed) {
     // Slit band across the face, thicker toward the front of the head.
     Path band;
-    band.MoveTo(ctr + Vec2{-0.30f, -0.07f} * s)
-        .QuadTo(ctr + Vec2{0.05f, -0.13f} * s, ctr + Vec2{0.33f, -0.08f} * s)
-        .QuadTo(ctr + Vec2{0.37f, 0.0f} * s, ctr + Vec2{0.32f, 0.07f} * s)
-        .QuadTo(ctr + Vec2{0.02f, 0.11f} * s, ctr + Vec2{-0.30f, 0.05f} * s)
+    // The top edge dips toward the front: a frowning brow.
+    band.MoveTo(ctr + Vec2{-0.30f, -0.09f} * s)
+        .QuadTo(ctr + Vec2{0.02f, -0.15f} * s, ctr + Vec2{0.33f, -0.04f} * s)
+        .QuadTo(ctr + Vec2{0.39f, 0.02f} * s, ctr + Vec2{0.32f, 0.08f} * s)
+        .QuadTo(ctr + Vec2{0.02f, 0.12f} * s, ctr + Vec2{-0.30f, 0.05f} * s)
         .Close();
     c.Fill(band, slit);
     if (closed) {
@@ -259,6 +260,16 @@ void DrawFigure(Canvas& c, const FigurePose& p, const FigureStyle& st) {
         CanvasState hs(c);
         c.RotateAbout(p.lean + p.headTilt, j.head);
         Vec2 hc = j.head;
+        // Headband tails flutter from a knot at the back of the head.
+        {
+            FigurePose tails = p;
+            tails.scarfLength = 0.34f;
+            tails.scarfWave = p.scarfWave * 0.8f;
+            tails.scarfLift = p.scarfLift * 0.6f + 0.35f;
+            Vec2 knot = hc + Vec2{-0.31f, -0.12f};
+            DrawScarfTail(c, tails, knot, 0.75f, p.scarfPhase + 2.1f, st.scarfDark, 0.55f);
+            DrawScarfTail(c, tails, knot, 1.0f, p.scarfPhase + 0.7f, st.scarf, 0.55f);
+        }
         Path head;
         head.Ellipse(hc, kHeadR * 1.02f, kHeadR * 0.95f);
         c.Stroke(head, kLine, kInk);
@@ -276,6 +287,20 @@ void DrawFigure(Canvas& c, const FigurePose& p, const FigureStyle& st) {
             .Close();
         c.Fill(gloss, Shade(st.suitLight, 1.5f), FillRule::NonZero, Blend::SourceOver, 0.55f);
         DrawMaskEyes(c, hc + Vec2{0.07f, -0.01f}, 1.15f, st.eye, st.slit, p.eyesClosed);
+        // Headband across the brow, tied at the back.
+        Path hb;
+        hb.MoveTo(hc + Vec2{-0.33f, -0.20f})
+            .QuadTo(hc + Vec2{0.02f, -0.27f}, hc + Vec2{0.31f, -0.17f})
+            .LineTo(hc + Vec2{0.33f, -0.11f})
+            .QuadTo(hc + Vec2{0.02f, -0.20f}, hc + Vec2{-0.34f, -0.12f})
+            .Close();
+        c.Stroke(hb, kLine * 0.7f, kInk);
+        c.Fill(hb,
+               Paint::Linear(hc + Vec2{0, -0.26f}, hc + Vec2{0, -0.12f}, st.scarf, st.scarfDark));
+        Path knot;
+        knot.Ellipse(hc + Vec2{-0.32f, -0.15f}, 0.055f, 0.05f);
+        c.Stroke(knot, kLine * 0.7f, kInk);
+        c.Fill(knot, st.scarfDark);
         // Scarf wrap around the neck, bulging over the chin.
         Path wrap;
         wrap.MoveTo(hc + Vec2{-0.21f, 0.20f})

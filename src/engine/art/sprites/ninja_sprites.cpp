@@ -20,7 +20,7 @@ const Color kOutline = {0.03f, 0.03f, 0.05f, 1};
 const Color kRim = {0.55f, 0.62f, 0.80f, 1};
 
 Sprite Finish(SpriteDraft& d, float rim = 0.55f) {
-    StickerFinish(d.image(), kOutline, 2.2f, kRim, rim);
+    StickerFinish(d.image(), kOutline, 2.6f, kRim, rim);
     return d.Finish();
 }
 

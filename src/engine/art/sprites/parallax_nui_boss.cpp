@@ -216,23 +216,25 @@ Sprite BossLayer(int index) {
             // Strings of lanterns sagging between posts.
             Sprite s = NewLayer(384);
             Canvas c(s.image);
-            for (int seg = 0; seg < 4; ++seg) {
-                float x0 = seg * W / 4, x1 = x0 + W / 4;
+            for (int seg = 0; seg < 3; ++seg) {
+                float x0 = seg * W / 3, x1 = x0 + W / 3;
                 std::vector<Vec2> rope;
                 for (int i = 0; i <= 20; ++i) {
                     float t = i / 20.0f;
-                    rope.push_back({x0 + (x1 - x0) * t, 60 + 50 * std::sin(t * Mathf::PI)});
+                    rope.push_back({x0 + (x1 - x0) * t, 40 + 36 * std::sin(t * Mathf::PI)});
                 }
                 c.Stroke(Polyline(rope), 2.0f, FromHex(0x120A1C));
-                for (int i = 3; i <= 17; i += 7) {
+                for (int i = 4; i <= 16; i += 4) {
                     Vec2 p = rope[i];
                     CanvasState keep(c);
-                    c.Translate(p.x, p.y + 30);
-                    c.Scale(26);
-                    DrawLantern(c, {0, 0}, 1.0f, FromHex(0xE53935));
+                    c.Translate(p.x, p.y + 22);
+                    c.Scale(15);
+                    DrawLantern(c, {0, 0}, 1.0f, FromHex(0xC62828));
                 }
             }
-            Glow(s.image, FromHex(0xFFB300), 10, 0.6f);
+            // Distance: dim the lanterns toward the night before their glow.
+            HazeBand(s.image, FromHex(0x2A1740), 0, 384, 0.35f);
+            Glow(s.image, FromHex(0xFFB300), 8, 0.45f);
             return s;
         }
         case 4: {
@@ -249,7 +251,8 @@ Sprite BossLayer(int index) {
                 Wrapped(W, x, [&](float fx) {
                     Path g;
                     g.RoundRect(fx - w / 2, 175 - h, w, h + 20, w * 0.25f);
-                    c.Fill(g, Paint::Linear({fx - w, 0}, {fx + w, 0}, Shade(stone, 1.35f), stone));
+                    c.Fill(g, Paint::Linear({fx - w, 0}, {fx + w, 0}, Shade(stone, 1.15f),
+                                            Shade(stone, 0.85f)));
                 });
             }
             return s;

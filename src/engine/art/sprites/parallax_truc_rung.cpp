@@ -80,11 +80,13 @@ Sprite TrucLayer(int index) {
             c.SetTransform(Affine::Translate(0, static_cast<float>(h)));
             for (int k = 0; k < count; ++k) {
                 float x = (k + rng.Range(0.1f, 0.9f)) * W / count;
-                float w = near ? rng.Range(22, 34) : rng.Range(9, 15);
+                float w = near ? rng.Range(16, 24) : rng.Range(9, 15);
                 float height = h + 40.0f;
                 unsigned seed = 100 + k + (near ? 50 : 0);
                 Color l = Mix(light, dark, rng.Range(0, 0.3f));
-                Wrapped(W, x, [&](float cx) { DrawBamboo(c, cx, height, w, l, dark, seed, true); });
+                Wrapped(W, x, [&](float cx) {
+                    DrawBamboo(c, cx, height, w, l, dark, seed, true, near ? 0.55f : 0.9f);
+                });
             }
             if (!near) HazeBand(s.image, FromHex(0xDDF0E6), 0, static_cast<float>(h), 0.45f);
             HazeBand(s.image, FromHex(0xE8F5E9), h * 0.6f, static_cast<float>(h),

@@ -239,7 +239,7 @@ void DrawTorii(Canvas& c, float x, float w, float h, Color wood, Color dark) {
 namespace kv::art {
 
 void DrawBamboo(Canvas& c, float x, float h, float w, Color light, Color dark, unsigned seed,
-                bool leaves) {
+                bool leaves, float leafScale) {
     Rng rng(seed);
     Path stalk;
     stalk.Rect(x - w * 0.5f, -h, w, h);
@@ -258,12 +258,13 @@ void DrawBamboo(Canvas& c, float x, float h, float w, Color light, Color dark, u
                 float a = side * (0.5f + 0.35f * k) + rng.Range(-0.1f, 0.1f);
                 Vec2 dir{std::sin(a), -std::cos(a) * 0.5f + 0.25f};
                 dir = dir.Normalized();
-                Vec2 tip = base + dir * (w * 5.0f);
+                const float len = w * 5.0f * leafScale;
+                Vec2 tip = base + dir * len;
                 Vec2 nrm{-dir.y, dir.x};
                 Path leaf;
                 leaf.MoveTo(base)
-                    .QuadTo(base + dir * (w * 2.5f) + nrm * (w * 0.9f), tip)
-                    .QuadTo(base + dir * (w * 2.5f) - nrm * (w * 0.5f), base)
+                    .QuadTo(base + dir * (len * 0.5f) + nrm * (len * 0.18f), tip)
+                    .QuadTo(base + dir * (len * 0.5f) - nrm * (len * 0.1f), base)
                     .Close();
                 c.Fill(leaf, Mix(light, dark, 0.35f + 0.2f * k));
             }

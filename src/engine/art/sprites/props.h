@@ -32,7 +32,7 @@ namespace kv::art {
 
 /// A bamboo stalk from (x, 0) up to height h (y = -h), segmented with nodes.
 void DrawBamboo(Canvas& c, float x, float h, float w, Color light, Color dark, unsigned seed,
-                bool leaves);
+                bool leaves, float leafScale = 1.0f);
 
 /// A conifer standing at (x, 0); `snow` adds white caps on each tier.
 void DrawPine(Canvas& c, float x, float h, float w, Color body, Color dark, bool snow);

@@ -54,6 +54,7 @@ void PaintSpecks(Image& img, const WorldStyle& s, int top, unsigned seed) {
 
 // Height of the cap's lower boundary below the cell top, periodic per tile.
 float CapDepth(const WorldStyle& s, float x) {
+    if (s.cap == SurfaceCap::Stone) return 12;  // a cut slab: straight
     float t = x / kTile * 2 * Mathf::PI;
     float base = s.cap == SurfaceCap::Snow ? 15 : s.cap == SurfaceCap::Stone ? 12 : 13;
     return base + 2.5f * std::sin(t * 2 + 1) + 1.5f * std::sin(t * 3 + s.seed);
@@ -129,10 +130,22 @@ void PaintCap(Canvas& c, const WorldStyle& s, float width, bool wrap) {
              Blend::SourceOver, 0.6f);
 }
 
+// Masonry joints for the shrine's ground, periodic over one tile.
+void PaintBlocks(Image& img, const WorldStyle& s, int top) {
+    if (s.cap != SurfaceCap::Stone) return;
+    Canvas c(img);
+    const Color joint = Shade(s.soilDark, 0.6f);
+    for (float y : {0.0f, 32.0f, 64.0f})
+        c.Stroke(Polyline({{-2, top + y}, {kTile + 2.0f, top + y}}), 2.0f, joint);
+    c.Stroke(Polyline({{20, top + 0.0f}, {20, top + 32.0f}}), 2.0f, joint);
+    c.Stroke(Polyline({{52, top + 32.0f}, {52, top + 64.0f}}), 2.0f, joint);
+}
+
 Sprite GroundTop(const WorldStyle& s) {
     SpriteDraft d(kTile, kTile + kLip, kTile / 2.0f, kLip, 1.0f, kWorldPpu);
     PaintSoil(d.image(), s, kLip);
     PaintSpecks(d.image(), s, kLip, s.seed + 1);
+    PaintBlocks(d.image(), s, kLip);
     d.canvas().SetTransform({});
     PaintCap(d.canvas(), s, kTile, true);
     return d.Finish();
@@ -142,6 +155,7 @@ Sprite GroundFill(const WorldStyle& s) {
     SpriteDraft d(kTile, kTile, kTile / 2.0f, 0, 1.0f, kWorldPpu);
     PaintSoil(d.image(), s, 0);
     PaintSpecks(d.image(), s, 0, s.seed + 1);
+    PaintBlocks(d.image(), s, 0);
     return d.Finish();
 }
 
