@@ -324,7 +324,10 @@ OpenResult OpenReadWrite(const fs::path& path) {
 std::string UriPath(const fs::path& path) {
     static const char* kHex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (unsigned char c : fs::absolute(path).string()) {
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    if (ec) full = path;
+    for (unsigned char c : full.string()) {
         if (c <= ' ' || c >= 0x7f || c == '%' || c == '?' || c == '#') {
             uri += '%';
             uri += kHex[c >> 4];
@@ -404,9 +407,10 @@ std::unique_ptr<PrefStore> OpenSqlitePrefStore(const fs::path& dir) {
     const fs::path path = dir / kPrefsFileName;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir)) {
-        return Fallback(path, "cannot create save directory " + dir.string() + " (" +
-                                  (ec ? ec.message() : "not a directory") + ")");
+    const bool isDirectory = !ec && fs::is_directory(dir, ec);
+    if (!isDirectory) {
+        const std::string why = ec ? ec.message() : "not a directory";
+        return Fallback(path, "cannot create save directory " + dir.string() + " (" + why + ")");
     }
     if (access(dir.c_str(), W_OK | X_OK) != 0) {
         return Fallback(path, "save directory " + dir.string() + " is not writable (" +

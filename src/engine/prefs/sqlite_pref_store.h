@@ -15,8 +15,10 @@ inline constexpr const char* kPrefsFileName = "prefs.db";
 ///
 /// Never fails and never throws; the game plays on whatever happens to the disk:
 /// - a file that is corrupt, not a database or cannot be opened is renamed to
-///   prefs.db.corrupt-<n> (n = 1, 2, ... the first free one; its -wal file moves
-///   along as prefs.db-wal.corrupt-<n>), an error is logged and a fresh store is used;
+///   prefs.db.corrupt-<n> (n = 1, 2, ... the first free one; a leftover -wal file
+///   moves along as prefs.db-wal.corrupt-<n>), an error naming the new path is
+///   logged and a fresh store is used;
+/// - a store file that another process holds locked is left alone;
 /// - a directory that cannot be created or written, a read-only file, or any
 ///   other failure gives a MemoryPrefStore holding what could still be read, an
 ///   error is logged, and its Save() reports that nothing is saved.
