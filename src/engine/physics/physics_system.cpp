@@ -1,0 +1,644 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/scene/data_error.h"
+#include "engine/scene/scene_catalog.h"
+#include "engine/scene/world.h"
+#include "platform/log.h"
+
+namespace kv::physics {
+namespace {
+
+constexpr float kDeg = 180.0f / b2_pi;
+constexpr float kRad = b2_pi / 180.0f;
+// Transform moves below this are rounding from our own write-back.
+constexpr float kMoveTolerance = 1e-5f;
+
+bool Differs(float a, float b) {
+    return std::fabs(a - b) > kMoveTolerance * std::max(1.0f, std::fabs(a));
+}
+
+bool AngleDiffers(float bodyRad, float transformDeg) {
+    return std::fabs(std::remainder(bodyRad * kDeg - transformDeg, 360.0f)) > 1e-3f;
+}
+
+b2BodyType ToB2(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
+    }
+}
+
+int DepthOf(const GameObject& o) {
+    int d = 0;
+    for (Transform* p = o.transform().parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+AppliedBody Wanted(const Rigidbody2D& rb) {
+    AppliedBody a;
+    a.type = rb.bodyType;
+    a.mass = rb.mass;
+    a.linearDrag = rb.linearDrag;
+    a.angularDrag = rb.angularDrag;
+    a.gravityScale = rb.gravityScale;
+    a.useAutoMass = rb.useAutoMass;
+    a.freezeRotation = rb.freezeRotation;
+    a.freezeX = rb.freezePositionX;
+    a.freezeY = rb.freezePositionY;
+    a.continuous = rb.continuous;
+    a.canSleep = rb.canSleep;
+    a.simulated = rb.simulated;
+    return a;
+}
+
+bool SameBody(const AppliedBody& a, const AppliedBody& b) {
+    return a.type == b.type && a.mass == b.mass && a.linearDrag == b.linearDrag &&
+           a.angularDrag == b.angularDrag && a.gravityScale == b.gravityScale &&
+           a.useAutoMass == b.useAutoMass && a.freezeRotation == b.freezeRotation &&
+           a.freezeX == b.freezeX && a.freezeY == b.freezeY && a.continuous == b.continuous &&
+           a.canSleep == b.canSleep && a.simulated == b.simulated;
+}
+
+Vec2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+float ReadFloat(const nlohmann::json& v, const std::string& where) {
+    if (!v.is_number()) throw DataError(where + ": expected a number");
+    const float f = v.get<float>();
+    if (!std::isfinite(f)) throw DataError(where + ": number out of range");
+    return f;
+}
+
+void ReadSettings(const nlohmann::json& desc, const std::string& where, WorldSettings& s,
+                  LayerTable* layers) {
+    if (!desc.is_object()) throw DataError(where + ": expected an object");
+    for (auto& [key, v] : desc.items()) {
+        const std::string at = where + ": '" + key + "'";
+        if (key == "gravity") {
+            if (!v.is_array() || v.size() != 2) throw DataError(at + ": expected [x, y]");
+            s.gravity = {ReadFloat(v[0], at), ReadFloat(v[1], at)};
+        } else if (key == "velocityIterations" || key == "positionIterations") {
+            if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 100)
+                throw DataError(at + ": expected a whole number 1..100");
+            (key == "velocityIterations" ? s.velocityIterations : s.positionIterations) =
+                v.get<int>();
+        } else if (key == "queriesHitTriggers" || key == "queriesStartInColliders") {
+            if (!v.is_boolean()) throw DataError(at + ": expected true or false");
+            (key == "queriesHitTriggers" ? s.queriesHitTriggers : s.queriesStartInColliders) =
+                v.get<bool>();
+        } else if (layers && (key == "ignore" || key == "collide")) {
+            layers->ApplyPairs(v, key == "collide", at);
+        } else {
+            throw DataError(where + ": unknown key '" + key + "'");
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsSystem* CurrentPhysics() {
+    World* w = World::Current();
+    return w ? w->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+PhysicsSystem::PhysicsSystem() {
+    world_ = std::make_unique<b2World>(b2Vec2(settings_.gravity.x, settings_.gravity.y));
+    world_->SetContactListener(&contacts_);
+    world_->SetContactFilter(this);
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+}
+
+void PhysicsSystem::ReportBad(const GameObject* obj, const std::string& what) {
+    LogError("physics: '" + (obj ? obj->name() : std::string("?")) + "': " + what +
+             " is not a finite number; kept the last good value");
+}
+
+// --- settings ----------------------------------------------------------------
+
+void PhysicsSystem::LoadProjectFiles() {
+    settings_ = WorldSettings{};
+    layers_ = LayerTable{};
+    if (!world || !world->catalog()) return;
+    const std::filesystem::path dir = world->catalog()->dataDir() / "physics";
+    std::error_code ec;
+    if (std::filesystem::exists(dir / "world.json", ec))
+        ReadSettings(ReadJsonFile(dir / "world.json"), "physics/world.json", settings_, nullptr);
+    if (std::filesystem::exists(dir / "layers.json", ec))
+        layers_.Read(ReadJsonFile(dir / "layers.json"), "physics/layers.json");
+}
+
+void PhysicsSystem::OnSceneSettings(const nlohmann::json& settings) {
+    LoadProjectFiles();
+    if (!settings.is_null())
+        ReadSettings(settings,
+                     (world ? world->sceneName() : std::string("scene")) + ".json: physics",
+                     settings_, &layers_);
+    world_->SetGravity({settings_.gravity.x, settings_.gravity.y});
+    ignoredPairs_.clear();
+    RefilterAll();
+}
+
+void PhysicsSystem::OnSceneUnloading() {}
+
+bool PhysicsSystem::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    auto* a = reinterpret_cast<ColliderRec*>(fa->GetUserData().pointer);
+    auto* b = reinterpret_cast<ColliderRec*>(fb->GetUserData().pointer);
+    if (!a || !b) return false;
+    if (!layers_.Collides(a->layer, b->layer)) return false;
+    if (!ignoredPairs_.empty() &&
+        ignoredPairs_.count({std::min(a->seq, b->seq), std::max(a->seq, b->seq)}))
+        return false;
+    return true;
+}
+
+void PhysicsSystem::IgnorePair(uint64_t a, uint64_t b, bool ignore) {
+    const std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
+    if (ignore)
+        ignoredPairs_.insert(key);
+    else
+        ignoredPairs_.erase(key);
+    for (auto& c : colliders_)
+        if (c->seq == a || c->seq == b)
+            for (b2Fixture* f : c->fixtures) f->Refilter();
+}
+
+void PhysicsSystem::RefilterAll() {
+    for (auto& c : colliders_)
+        for (b2Fixture* f : c->fixtures) f->Refilter();
+}
+
+// --- bodies --------------------------------------------------------------------
+
+BodyRec& PhysicsSystem::NewRec(Rigidbody2D* rb, GameObject& obj, RigidbodyType2D type) {
+    auto rec = std::make_unique<BodyRec>();
+    rec->seq = nextSeq_++;
+    rec->rb = rb;
+    rec->obj = &obj;
+    b2BodyDef def;
+    def.type = ToB2(type);
+    Vec3 p = obj.transform().position();
+    float a = obj.transform().eulerAngles().z;
+    if (!Finite(p.xy()) || !std::isfinite(a)) {
+        ReportBad(&obj, "position");
+        p = {};
+        a = 0;
+    }
+    def.position.Set(p.x, p.y);
+    def.angle = a * kRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
+    rec->body = world_->CreateBody(&def);
+    rec->applied.type = type;
+    rec->version = obj.transform().version();
+    rec->depth = DepthOf(obj);
+    BodyRec& r = *rec;
+    bodies_.push_back(std::move(rec));
+    writeOrderDirty_ = true;
+    return r;
+}
+
+void PhysicsSystem::DestroyRec(BodyRec* r) {
+    if (r->freeze) world_->DestroyJoint(r->freeze);
+    world_->DestroyBody(r->body);
+    auto it = std::find_if(bodies_.begin(), bodies_.end(), [r](auto& p) { return p.get() == r; });
+    if (it != bodies_.end()) bodies_.erase(it);
+    writeOrderDirty_ = true;
+}
+
+void PhysicsSystem::AddBody(Rigidbody2D& rb) {
+    if (rb.rec_) {
+        SetBodyEnabled(rb, true);
+        return;
+    }
+    BodyRec& r = NewRec(&rb, *rb.gameObject(), rb.bodyType);
+    rb.rec_ = &r;
+    r.applied = AppliedBody{};
+    r.applied.type = rb.bodyType == RigidbodyType2D::Dynamic ? RigidbodyType2D::Static
+                                                             : RigidbodyType2D::Dynamic;
+    ApplyBodyFields(r);  // everything differs from the placeholder: applies all
+    if (Finite(rb.pendingVelocity_))
+        r.body->SetLinearVelocity({rb.pendingVelocity_.x, rb.pendingVelocity_.y});
+    r.body->SetAngularVelocity(rb.pendingAngular_ * kRad);
+    ReattachColliders();
+}
+
+void PhysicsSystem::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
+    BodyRec* r = rb.rec_;
+    if (!r || r->enabled == enabled) return;
+    r->enabled = enabled;
+    if (enabled) {
+        // The object may have moved while it was switched off.
+        const Vec3 p = r->obj->transform().position();
+        const float a = r->obj->transform().eulerAngles().z;
+        if (Finite(p.xy()) && std::isfinite(a)) MoveBody(*r, {p.x, p.y}, a * kRad, false);
+        r->version = r->obj->transform().version();
+    }
+    r->body->SetEnabled(enabled && r->applied.simulated);
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
+    BodyRec* r = rb.rec_;
+    if (!r) return;
+    rb.pendingVelocity_ = V(r->body->GetLinearVelocity());
+    rb.rec_ = nullptr;
+    for (ColliderRec* c : r->colliders) {
+        ClearFixtures(*c);
+        c->host = nullptr;
+    }
+    r->colliders.clear();
+    DestroyRec(r);
+    ReattachColliders();
+}
+
+void PhysicsSystem::ApplyBodyFields(BodyRec& r) {
+    Rigidbody2D& rb = *r.rb;
+    AppliedBody want = Wanted(rb);
+    if (SameBody(want, r.applied)) return;
+    // Refuse values the solver cannot live with; keep the last good ones.
+    auto guard = [&](float& field, float& w, float last, bool ok, const char* name) {
+        if (ok) return;
+        ReportBad(rb.gameObject(), std::string("Rigidbody2D ") + name);
+        field = w = last;
+    };
+    guard(rb.mass, want.mass, r.applied.mass, std::isfinite(want.mass) && want.mass > 0,
+          "mass (must be > 0)");
+    guard(rb.linearDrag, want.linearDrag, r.applied.linearDrag,
+          std::isfinite(want.linearDrag) && want.linearDrag >= 0, "linearDrag (must be >= 0)");
+    guard(rb.angularDrag, want.angularDrag, r.applied.angularDrag,
+          std::isfinite(want.angularDrag) && want.angularDrag >= 0, "angularDrag (must be >= 0)");
+    guard(rb.gravityScale, want.gravityScale, r.applied.gravityScale,
+          std::isfinite(want.gravityScale), "gravityScale");
+    const AppliedBody old = r.applied;
+    b2Body* b = r.body;
+    if (want.type != old.type) b->SetType(ToB2(want.type));
+    b->SetLinearDamping(want.linearDrag);
+    b->SetAngularDamping(want.angularDrag);
+    b->SetGravityScale(want.gravityScale);
+    b->SetBullet(want.continuous);
+    b->SetSleepingAllowed(want.canSleep);
+    if (want.freezeRotation != b->IsFixedRotation()) b->SetFixedRotation(want.freezeRotation);
+    if (b->IsEnabled() != (want.simulated && r.enabled)) b->SetEnabled(want.simulated && r.enabled);
+    r.applied = want;
+    if (want.type != old.type || want.mass != old.mass || want.useAutoMass != old.useAutoMass ||
+        want.freezeRotation != old.freezeRotation)
+        UpdateMass(r);
+    if (want.type != old.type || want.freezeX != old.freezeX || want.freezeY != old.freezeY ||
+        want.freezeRotation != old.freezeRotation)
+        UpdateFreeze(r);
+}
+
+void PhysicsSystem::UpdateMass(BodyRec& r) {
+    b2Body* b = r.body;
+    if (b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    if (!r.rb || r.applied.useAutoMass) return;
+    // Keep the colliders' distribution of mass, scaled to the body's mass.
+    b2MassData md;
+    b->GetMassData(&md);
+    const float c2 = b2Dot(md.center, md.center);
+    const float scale = md.mass > 0 ? r.applied.mass / md.mass : 1.0f;
+    const float aroundCenter = std::max(0.0f, md.I - md.mass * c2);
+    md.mass = r.applied.mass;
+    md.I = aroundCenter * scale + md.mass * c2;
+    b->SetMassData(&md);
+}
+
+void PhysicsSystem::UpdateFreeze(BodyRec& r) {
+    if (r.freeze) {
+        world_->DestroyJoint(r.freeze);
+        r.freeze = nullptr;
+    }
+    const AppliedBody& a = r.applied;
+    if (r.body->GetType() != b2_dynamicBody || (!a.freezeX && !a.freezeY)) return;
+    // Box2D has no per-axis locks: pin the body to the ground with a joint
+    // that leaves exactly the free axes.
+    const b2Vec2 anchor = r.body->GetWorldCenter();
+    if (a.freezeX && a.freezeY) {
+        if (a.freezeRotation) {
+            b2WeldJointDef d;
+            d.Initialize(ground_, r.body, anchor);
+            r.freeze = world_->CreateJoint(&d);
+        } else {
+            b2RevoluteJointDef d;
+            d.Initialize(ground_, r.body, anchor);
+            r.freeze = world_->CreateJoint(&d);
+        }
+        return;
+    }
+    const b2Vec2 axis = a.freezeX ? b2Vec2(0, 1) : b2Vec2(1, 0);
+    if (a.freezeRotation) {
+        b2PrismaticJointDef d;
+        d.Initialize(ground_, r.body, anchor, axis);
+        r.freeze = world_->CreateJoint(&d);
+    } else {
+        b2WheelJointDef d;
+        d.Initialize(ground_, r.body, anchor, axis);
+        d.stiffness = 0;
+        d.damping = 0;
+        r.freeze = world_->CreateJoint(&d);
+    }
+}
+
+void PhysicsSystem::MoveBody(BodyRec& r, b2Vec2 p, float angleRad, bool teleportObject) {
+    r.body->SetTransform(p, angleRad);
+    if (r.body->GetType() != b2_staticBody) r.body->SetAwake(true);
+    if (r.freeze) UpdateFreeze(r);
+    if (teleportObject) {
+        Transform& t = r.obj->transform();
+        const Vec3 old = t.position();
+        t.SetPosition({p.x, p.y, old.z});
+        const Vec3 e = t.eulerAngles();
+        t.SetEulerAngles({e.x, e.y, angleRad * kDeg});
+        RecordVersions(r);
+    }
+}
+
+// --- colliders -----------------------------------------------------------------
+
+BodyRec* PhysicsSystem::HostFor(Collider2D& c) {
+    for (Transform* t = &c.gameObject()->transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->rec_)
+            return rb->rec_;
+    return nullptr;
+}
+
+void PhysicsSystem::AddCollider(Collider2D& c) {
+    if (c.rec_) return;
+    auto rec = std::make_unique<ColliderRec>();
+    rec->seq = nextSeq_++;
+    rec->col = &c;
+    c.rec_ = rec.get();
+    c.seq_ = rec->seq;
+    ColliderRec& cr = *rec;
+    colliders_.push_back(std::move(rec));
+    cr.host = HostFor(c);
+    if (!cr.host) cr.host = &NewRec(nullptr, *c.gameObject(), RigidbodyType2D::Static);
+    cr.host->colliders.push_back(&cr);
+    BuildFixtures(cr);
+}
+
+void PhysicsSystem::RemoveCollider(Collider2D& c, bool destroyed) {
+    if (ColliderRec* cr = c.rec_) {
+        ClearFixtures(*cr);
+        BodyRec* host = cr->host;
+        if (host) {
+            std::erase(host->colliders, cr);
+            if (!host->rb)
+                DestroyRec(host);
+            else
+                UpdateMass(*host);
+        }
+        c.rec_ = nullptr;
+        std::erase_if(colliders_, [cr](auto& p) { return p.get() == cr; });
+    }
+    if (destroyed && c.seq_) contacts_.Flush(c.seq_);
+}
+
+Affine2 PhysicsSystem::ToBodySpace(const ColliderRec& c) const {
+    const Transform& t = c.col->gameObject()->transform();
+    const Vec3 o = t.TransformPoint({0, 0, 0});
+    const Vec3 x = t.TransformPoint({1, 0, 0});
+    const Vec3 y = t.TransformPoint({0, 1, 0});
+    const Transform& bt = c.host->obj->transform();
+    const Vec3 bp = bt.position();
+    const b2Rot q(bt.eulerAngles().z * kRad);
+    Affine2 m;
+    m.t = b2MulT(q, b2Vec2(o.x - bp.x, o.y - bp.y));
+    m.ex = b2MulT(q, b2Vec2(x.x - o.x, x.y - o.y));
+    m.ey = b2MulT(q, b2Vec2(y.x - o.x, y.y - o.y));
+    return m;
+}
+
+void PhysicsSystem::BuildFixtures(ColliderRec& cr) {
+    ClearFixtures(cr);
+    Collider2D& c = *cr.col;
+    auto sane = [&](float& v, float fallback, bool ok, const char* name) {
+        if (ok) return;
+        ReportBad(c.gameObject(), c.classInfo().name + " " + name);
+        v = fallback;
+    };
+    sane(c.friction, 0.4f, std::isfinite(c.friction) && c.friction >= 0, "friction (must be >= 0)");
+    sane(c.bounciness, 0, std::isfinite(c.bounciness) && c.bounciness >= 0,
+         "bounciness (must be >= 0)");
+    sane(c.density, 1, std::isfinite(c.density) && c.density > 0, "density (must be > 0)");
+    cr.layer = c.gameObject()->layer();
+    cr.friction = c.friction;
+    cr.bounciness = c.bounciness;
+    cr.geometry = GeometryHash(c);
+    cr.version = c.gameObject()->transform().version();
+    cr.toBody = ToBodySpace(cr);
+    b2FixtureDef def;
+    def.friction = c.friction;
+    def.restitution = c.bounciness;
+    def.density = c.density;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&cr);
+    cr.fixtures = CreateFixtures(cr.host->body, c, cr.toBody, def);
+    UpdateMass(*cr.host);
+}
+
+void PhysicsSystem::ClearFixtures(ColliderRec& cr) {
+    for (b2Fixture* f : cr.fixtures) cr.host->body->DestroyFixture(f);
+    cr.fixtures.clear();
+}
+
+void PhysicsSystem::ReattachColliders() {
+    for (auto& p : colliders_) {
+        ColliderRec& c = *p;
+        BodyRec* want = HostFor(*c.col);
+        BodyRec* have = c.host && c.host->rb ? c.host : nullptr;
+        if (c.host && want == have) continue;
+        if (c.host) {
+            ClearFixtures(c);
+            std::erase(c.host->colliders, &c);
+            if (!c.host->rb)
+                DestroyRec(c.host);
+            else
+                UpdateMass(*c.host);
+        }
+        c.host = want ? want : &NewRec(nullptr, *c.col->gameObject(), RigidbodyType2D::Static);
+        c.host->colliders.push_back(&c);
+        BuildFixtures(c);
+    }
+}
+
+// --- stepping ------------------------------------------------------------------
+
+void PhysicsSystem::SyncBody(BodyRec& r) {
+    if (r.rb) ApplyBodyFields(r);
+    Transform& t = r.obj->transform();
+    const uint64_t v = t.version();
+    if (v == r.version) return;
+    r.version = v;
+    const int depth = DepthOf(*r.obj);
+    if (depth != r.depth) {
+        r.depth = depth;
+        writeOrderDirty_ = true;
+    }
+    const Vec3 p = t.position();
+    const float a = t.eulerAngles().z;
+    const b2Vec2 bp = r.body->GetPosition();
+    if (!Finite(p.xy()) || !std::isfinite(a)) {
+        ReportBad(r.obj, "position or rotation");
+        t.SetPosition({bp.x, bp.y, std::isfinite(p.z) ? p.z : 0.0f});
+        t.SetEulerAngles({0, 0, r.body->GetAngle() * kDeg});
+        RecordVersions(r);
+        return;
+    }
+    if (Differs(bp.x, p.x) || Differs(bp.y, p.y) || AngleDiffers(r.body->GetAngle(), a))
+        MoveBody(r, {p.x, p.y}, a * kRad, false);
+}
+
+void PhysicsSystem::SyncCollider(ColliderRec& c) {
+    Collider2D& col = *c.col;
+    const int layer = col.gameObject()->layer();
+    if (layer != c.layer) {
+        c.layer = layer;
+        for (b2Fixture* f : c.fixtures) f->Refilter();
+    }
+    if (GeometryHash(col) != c.geometry) {
+        BuildFixtures(c);
+        return;
+    }
+    if (col.friction != c.friction || col.bounciness != c.bounciness) {
+        if (!std::isfinite(col.friction) || col.friction < 0 || !std::isfinite(col.bounciness) ||
+            col.bounciness < 0) {
+            ReportBad(col.gameObject(), col.classInfo().name + " friction or bounciness");
+            col.friction = c.friction;
+            col.bounciness = c.bounciness;
+        } else {
+            c.friction = col.friction;
+            c.bounciness = col.bounciness;
+            for (b2Fixture* f : c.fixtures) {
+                f->SetFriction(c.friction);
+                f->SetRestitution(c.bounciness);
+            }
+            // Contacts keep the mixed values they were made with.
+            for (b2ContactEdge* e = c.host->body->GetContactList(); e; e = e->next) {
+                b2Contact* k = e->contact;
+                if (std::find(c.fixtures.begin(), c.fixtures.end(), k->GetFixtureA()) !=
+                        c.fixtures.end() ||
+                    std::find(c.fixtures.begin(), c.fixtures.end(), k->GetFixtureB()) !=
+                        c.fixtures.end()) {
+                    k->ResetFriction();
+                    k->ResetRestitution();
+                }
+            }
+        }
+    }
+    const uint64_t v = col.gameObject()->transform().version();
+    if (v == c.version) return;
+    c.version = v;
+    // Re-parenting may hand the collider to another body.
+    BodyRec* want = HostFor(col);
+    if (want != (c.host->rb ? c.host : nullptr)) {
+        ReattachColliders();
+        return;
+    }
+    const Affine2 m = ToBodySpace(c);
+    if (!m.Near(c.toBody, kMoveTolerance)) BuildFixtures(c);
+}
+
+void PhysicsSystem::SyncIn() {
+    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+void PhysicsSystem::RecordVersions(BodyRec& r) {
+    r.version = r.obj->transform().version();
+    for (ColliderRec* c : r.colliders) c->version = c->col->gameObject()->transform().version();
+}
+
+void PhysicsSystem::WriteBack() {
+    if (writeOrderDirty_) {
+        writeOrder_.clear();
+        for (auto& b : bodies_)
+            if (b->rb) writeOrder_.push_back(b.get());
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const BodyRec* a, const BodyRec* b) { return a->depth < b->depth; });
+        writeOrderDirty_ = false;
+    }
+    for (BodyRec* r : writeOrder_) {
+        b2Body* b = r->body;
+        if (b->GetType() == b2_staticBody || !b->IsEnabled() || !b->IsAwake()) continue;
+        Transform& t = r->obj->transform();
+        const b2Vec2 p = b->GetPosition();
+        const Vec3 tp = t.position();
+        bool wrote = false;
+        if (Differs(p.x, tp.x) || Differs(p.y, tp.y)) {
+            t.SetPosition({p.x, p.y, tp.z});
+            wrote = true;
+        }
+        const Vec3 e = t.eulerAngles();
+        if (AngleDiffers(b->GetAngle(), e.z)) {
+            t.SetEulerAngles({e.x, e.y, b->GetAngle() * kDeg});
+            wrote = true;
+        }
+        if (wrote) RecordVersions(*r);
+    }
+}
+
+void PhysicsSystem::FixedStep(double dt) {
+    fixedDt_ = static_cast<float>(dt);
+    if (fixedDt_ <= 0) return;
+    SyncIn();
+    for (auto& p : bodies_) {
+        BodyRec& r = *p;
+        if (!r.moving && !r.rotating) continue;
+        b2Body* b = r.body;
+        r.savedVelocity = b->GetLinearVelocity();
+        r.savedAngular = b->GetAngularVelocity();
+        if (r.moving) b->SetLinearVelocity((1.0f / fixedDt_) * (r.moveTarget - b->GetPosition()));
+        if (r.rotating) b->SetAngularVelocity((r.rotateTarget - b->GetAngle()) / fixedDt_);
+        b->SetAwake(true);
+    }
+    world_->Step(fixedDt_, settings_.velocityIterations, settings_.positionIterations);
+    for (auto& p : bodies_) {
+        BodyRec& r = *p;
+        b2Body* b = r.body;
+        if (r.moving || r.rotating) {
+            if (b->GetType() == b2_kinematicBody)
+                b->SetTransform(r.moving ? r.moveTarget : b->GetPosition(),
+                                r.rotating ? r.rotateTarget : b->GetAngle());
+            if (r.moving) b->SetLinearVelocity(r.savedVelocity);
+            if (r.rotating) b->SetAngularVelocity(r.savedAngular);
+            r.moving = r.rotating = false;
+        }
+        if (b->GetType() == b2_staticBody) continue;
+        if (!Finite(V(b->GetPosition())) || !Finite(V(b->GetLinearVelocity())) ||
+            !std::isfinite(b->GetAngle()) || !std::isfinite(b->GetAngularVelocity())) {
+            // The transform still holds the pose from before the step.
+            ReportBad(r.obj, "simulated position or velocity");
+            const Vec3 tp = r.obj->transform().position();
+            b->SetTransform({tp.x, tp.y}, r.obj->transform().eulerAngles().z * kRad);
+            b->SetLinearVelocity({0, 0});
+            b->SetAngularVelocity(0);
+        }
+        if (r.rb) {
+            // Mirrored into the fields so watches and traces show them.
+            r.rb->pendingVelocity_ = V(b->GetLinearVelocity());
+            r.rb->pendingAngular_ = b->GetAngularVelocity() * kDeg;
+        }
+    }
+    WriteBack();
+    contacts_.Dispatch();
+}
+
+// Before any system that reads transforms the bodies wrote.
+KV_SYSTEM(PhysicsSystem, 100);
+
+}  // namespace kv::physics

@@ -1,0 +1,328 @@
+// Physics2D: ray casts, line tests, overlaps, gravity and layers.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_system.h"
+#include "platform/log.h"
+
+namespace kv {
+namespace {
+
+using physics::ColliderRec;
+using physics::CurrentPhysics;
+using physics::PhysicsSystem;
+
+ColliderRec* RecOf(b2Fixture* f) {
+    return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer);
+}
+b2Vec2 B(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+struct Filter {
+    int mask;
+    bool triggers;
+    bool Accepts(b2Fixture* f) const {
+        const ColliderRec* r = RecOf(f);
+        return r && ((static_cast<uint32_t>(mask) >> r->layer) & 1u) &&
+               (triggers || !f->IsSensor());
+    }
+};
+
+Filter MakeFilter(const PhysicsSystem& s, int mask) {
+    return {mask, s.settings().queriesHitTriggers};
+}
+
+// Colliders whose shape contains a point, earliest first.
+std::vector<ColliderRec*> CollidersAt(PhysicsSystem& s, b2Vec2 p, const Filter& filter) {
+    struct Cb : b2QueryCallback {
+        b2Vec2 p;
+        const Filter* filter;
+        std::vector<ColliderRec*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (filter->Accepts(f) && f->TestPoint(p)) found.push_back(RecOf(f));
+            return true;
+        }
+    } cb;
+    cb.p = p;
+    cb.filter = &filter;
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+    s.b2world().QueryAABB(&cb, box);
+    std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
+    cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
+    return cb.found;
+}
+
+struct Ray {
+    b2Vec2 origin, dir;
+    float length = 0;
+    bool ok = false;
+};
+
+Ray MakeRay(const char* what, Vec2 origin, Vec2 direction, float distance) {
+    Ray r;
+    if (!PhysicsSystem::Finite(origin) || !PhysicsSystem::Finite(direction) ||
+        std::isnan(distance)) {
+        LogError(std::string("Physics2D.") + what +
+                 ": origin, direction or length is not a finite number");
+        return r;
+    }
+    const float len = direction.Length();
+    if (len < 1e-9f || !(distance > 0)) return r;
+    r.origin = B(origin);
+    r.dir = (1.0f / len) * B(direction);
+    r.length = std::min(distance, Physics2D::kUnlimited);
+    r.ok = true;
+    return r;
+}
+
+RaycastHit2D HitAt(ColliderRec* rec, b2Vec2 point, b2Vec2 normal, float fraction, const Ray& ray) {
+    RaycastHit2D h;
+    h.collider = rec->col;
+    h.point = V(point);
+    h.normal = V(normal);
+    h.fraction = fraction;
+    h.distance = fraction * ray.length;
+    h.valid = true;
+    return h;
+}
+
+// All hits along a ray; `firstOnly` keeps clipping the ray to the nearest.
+std::vector<RaycastHit2D> Cast(const Ray& ray, int mask, bool firstOnly) {
+    std::vector<RaycastHit2D> hits;
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s || !ray.ok) return hits;
+    const Filter filter = MakeFilter(*s, mask);
+    if (s->settings().queriesStartInColliders) {
+        for (ColliderRec* r : CollidersAt(*s, ray.origin, filter)) {
+            hits.push_back(HitAt(r, ray.origin, -ray.dir, 0, ray));
+            if (firstOnly) return hits;
+        }
+    }
+    struct Cb : b2RayCastCallback {
+        const Filter* filter;
+        const Ray* ray;
+        bool firstOnly;
+        std::vector<RaycastHit2D>* hits;
+        std::vector<uint64_t> seqs;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            if (!filter->Accepts(f)) return -1;
+            ColliderRec* rec = RecOf(f);
+            if (firstOnly) {
+                // Equal distances go to the earlier collider, whatever order the tree reports.
+                if (hits->empty() || fraction < (*hits)[0].fraction ||
+                    (fraction == (*hits)[0].fraction && rec->seq < seqs[0])) {
+                    hits->assign(1, HitAt(rec, point, normal, fraction, *ray));
+                    seqs.assign(1, rec->seq);
+                }
+                return fraction;
+            }
+            for (size_t i = 0; i < seqs.size(); ++i)
+                if (seqs[i] == rec->seq) {
+                    if (fraction < (*hits)[i].fraction)
+                        (*hits)[i] = HitAt(rec, point, normal, fraction, *ray);
+                    return 1;
+                }
+            hits->push_back(HitAt(rec, point, normal, fraction, *ray));
+            seqs.push_back(rec->seq);
+            return 1;
+        }
+    } cb;
+    std::vector<RaycastHit2D> cast;
+    cb.filter = &filter;
+    cb.ray = &ray;
+    cb.firstOnly = firstOnly;
+    cb.hits = &cast;
+    s->b2world().RayCast(&cb, ray.origin, ray.origin + ray.length * ray.dir);
+    if (!firstOnly) {
+        std::vector<size_t> order(cast.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return cast[a].fraction != cast[b].fraction ? cast[a].fraction < cast[b].fraction
+                                                        : cb.seqs[a] < cb.seqs[b];
+        });
+        for (size_t i : order) {
+            bool dup = false;  // already reported as containing the origin
+            for (auto& h : hits) dup = dup || h.collider == cast[i].collider;
+            if (!dup) hits.push_back(cast[i]);
+        }
+    } else if (!cast.empty()) {
+        hits.push_back(cast[0]);
+    }
+    return hits;
+}
+
+}  // namespace
+
+const std::string& RaycastHit2D::tag() const {
+    static const std::string none;
+    return collider ? collider->gameObject()->tag() : none;
+}
+
+namespace Physics2D {
+
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    auto hits = Cast(MakeRay("Raycast", origin, direction, distance), layerMask, true);
+    return hits.empty() ? RaycastHit2D{} : hits[0];
+}
+
+std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    return Cast(MakeRay("RaycastAll", origin, direction, distance), layerMask, false);
+}
+
+RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask) {
+    auto hits =
+        Cast(MakeRay("Linecast", start, end - start, Vec2::Distance(start, end)), layerMask, true);
+    return hits.empty() ? RaycastHit2D{} : hits[0];
+}
+
+std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+    std::vector<Collider2D*> out;
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s) return out;
+    if (!PhysicsSystem::Finite(center) || !std::isfinite(radius)) {
+        LogError("Physics2D.OverlapCircle: centre or radius is not a finite number");
+        return out;
+    }
+    if (radius < 0) return out;
+    const Filter filter = MakeFilter(*s, layerMask);
+    struct Cb : b2QueryCallback {
+        const Filter* filter;
+        b2CircleShape circle;
+        std::vector<ColliderRec*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!filter->Accepts(f)) return true;
+            const b2Shape* shape = f->GetShape();
+            const b2Transform& xf = f->GetBody()->GetTransform();
+            b2Transform identity;
+            identity.SetIdentity();
+            for (int32 i = 0; i < shape->GetChildCount(); ++i)
+                if (b2TestOverlap(shape, i, &circle, 0, xf, identity)) {
+                    found.push_back(RecOf(f));
+                    break;
+                }
+            return true;
+        }
+    } cb;
+    cb.filter = &filter;
+    cb.circle.m_p = B(center);
+    cb.circle.m_radius = std::max(radius, 1e-6f);
+    b2AABB box;
+    box.lowerBound = B(center) - b2Vec2(radius, radius);
+    box.upperBound = B(center) + b2Vec2(radius, radius);
+    s->b2world().QueryAABB(&cb, box);
+    std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
+    cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
+    for (ColliderRec* r : cb.found) out.push_back(r->col);
+    return out;
+}
+
+Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask) {
+    auto all = OverlapCircleAll(center, radius, layerMask);
+    return all.empty() ? nullptr : all[0];
+}
+
+Collider2D* OverlapPoint(Vec2 point, int layerMask) {
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s || !PhysicsSystem::Finite(point)) return nullptr;
+    auto found = CollidersAt(*s, B(point), MakeFilter(*s, layerMask));
+    return found.empty() ? nullptr : found[0]->col;
+}
+
+Vec2 gravity() {
+    PhysicsSystem* s = CurrentPhysics();
+    return s ? s->settings().gravity : Vec2{0, -9.81f};
+}
+
+void SetGravity(Vec2 g) {
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s) return;
+    if (!PhysicsSystem::Finite(g)) {
+        LogError("Physics2D.SetGravity: gravity is not a finite number; kept the last good value");
+        return;
+    }
+    s->mutableSettings().gravity = g;
+    s->b2world().SetGravity(B(g));
+    // Resting bodies would otherwise sleep through the change.
+    for (b2Body* b = s->b2world().GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
+
+bool queriesHitTriggers() {
+    PhysicsSystem* s = CurrentPhysics();
+    return s ? s->settings().queriesHitTriggers : true;
+}
+void SetQueriesHitTriggers(bool on) {
+    if (PhysicsSystem* s = CurrentPhysics()) s->mutableSettings().queriesHitTriggers = on;
+}
+bool queriesStartInColliders() {
+    PhysicsSystem* s = CurrentPhysics();
+    return s ? s->settings().queriesStartInColliders : false;
+}
+void SetQueriesStartInColliders(bool on) {
+    if (PhysicsSystem* s = CurrentPhysics()) s->mutableSettings().queriesStartInColliders = on;
+}
+
+void SyncTransforms() {
+    if (PhysicsSystem* s = CurrentPhysics()) s->SyncIn();
+}
+
+std::string LayerToName(int layer) {
+    PhysicsSystem* s = CurrentPhysics();
+    return s ? s->layers().Name(layer) : std::string();
+}
+
+int NameToLayer(std::string_view name) {
+    PhysicsSystem* s = CurrentPhysics();
+    return s ? s->layers().Find(name) : -1;
+}
+
+int GetMask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (const auto& n : names) {
+        const int l = NameToLayer(n);
+        if (l < 0)
+            LogError("Physics2D.GetMask: unknown layer '" + n + "'");
+        else
+            mask |= 1 << l;
+    }
+    return mask;
+}
+
+int GetMask(std::initializer_list<std::string_view> names) {
+    std::vector<std::string> v;
+    for (auto n : names) v.emplace_back(n);
+    return GetMask(v);
+}
+
+void IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s) return;
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        LogError("Physics2D.IgnoreLayerCollision: layers must be 0..31");
+        return;
+    }
+    s->layers().SetCollides(a, b, !ignore);
+    s->RefilterAll();
+}
+
+bool GetIgnoreLayerCollision(int a, int b) {
+    PhysicsSystem* s = CurrentPhysics();
+    return s && a >= 0 && a <= 31 && b >= 0 && b <= 31 && !s->layers().Collides(a, b);
+}
+
+void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s || !a || !b) return;
+    const uint64_t sa = physics::PhysicsSystem::SeqOf(*a), sb = physics::PhysicsSystem::SeqOf(*b);
+    if (sa && sb) s->IgnorePair(sa, sb, ignore);
+}
+
+}  // namespace Physics2D
+}  // namespace kv
