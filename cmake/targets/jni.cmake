@@ -43,7 +43,7 @@ file(GLOB_RECURSE KV_JNI_TEST_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/services/jni/*.cc)
 
 add_executable(kavelor_jni_tests ${KV_JNI_BRIDGE_SOURCES} ${KV_JNI_TEST_SOURCES})
-target_include_directories(kavelor_jni_tests PRIVATE ${JNI_INCLUDE_DIRS})
+target_include_directories(kavelor_jni_tests PRIVATE ${JNI_INCLUDE_DIRS} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(kavelor_jni_tests PRIVATE kavelor_core ${JAVA_JVM_LIBRARY}
   GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(kavelor_jni_tests PRIVATE

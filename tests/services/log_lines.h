@@ -22,6 +22,11 @@ public:
 
     /// Lines written since the last Take, then forgets them.
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
+    bool HasLineStarting(std::string_view prefix) const {
+        for (const auto& l : lines)
+            if (l.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
     bool Contains(std::string_view line) const {
         for (const auto& l : lines)
             if (l == line) return true;

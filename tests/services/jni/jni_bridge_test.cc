@@ -9,6 +9,8 @@
 #include "../log_lines.h"
 #include "game/services/ad_controls.h"
 #include "game/services/host_platform.h"
+#include "game/services/my_notification.h"
+#include "game/services/notification_data.h"
 #include "game/services/sdk_control.h"
 #include "game/services/utils.h"
 #include "game/state/constant_sdk.h"
@@ -271,6 +273,30 @@ TEST_F(JniBridge, PackageNameContextAndLaunchExtra) {
     bridge->CallMethod(intent, "putExtra", {"call_back", "day3"});
     EXPECT_EQ(HostPlatform::TakeLaunchExtra("call_back"), "day3");
     EXPECT_EQ(HostPlatform::TakeLaunchExtra("call_back"), "");
+}
+
+TEST_F(JniBridge, RemindersReachTheNotificationClass) {
+    NotificationData{}.SaveInstance();
+    MyNotification::CancelAllDisplayNotification();
+    MyNotification::SendPush("Kavelor", "Hey! It's time for relax. ", 259200, true, "day3");
+    MyNotification::SendPush("Kavelor", "plain", 5, false, "t");
+    const std::vector<std::int32_t> ids = NotificationData::GetInstance().notificationID;
+    ASSERT_EQ(ids.size(), 2u);
+    MyNotification::CancelAllScheduleNotification();
+    const std::string push = "com.example.abc.pushnoty2.PushUtil";
+    EXPECT_THAT(
+        HostCalls(),
+        ElementsAre(push + ".clearAllNotification(object:context)",
+                    push + ".startSpecial(object:context, int:" + std::to_string(ids[0]) +
+                        ", string:\"Kavelor\", string:\"Hey! It's time for relax. \", int:1, "
+                        "int:259200, string:\"day3\")",
+                    push + ".start(object:context, int:" + std::to_string(ids[1]) +
+                        ", string:\"Kavelor\", string:\"plain\", int:1, int:5, string:\"t\")",
+                    push + ".CancelScheduledNotification(object:activity, int:" +
+                        std::to_string(ids[0]) + ")",
+                    push + ".CancelScheduledNotification(object:activity, int:" +
+                        std::to_string(ids[1]) + ")"));
+    EXPECT_TRUE(NotificationData::GetInstance().notificationID.empty());
 }
 
 }  // namespace
