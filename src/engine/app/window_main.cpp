@@ -1,11 +1,311 @@
-#include <cstdio>
-
+// The game in a window: SDL2 video, input and sound around the same World
+// the headless runner drives.
 #include "engine/app/window_main.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/app/frame_pacing.h"
+#include "engine/app/frontend_options.h"
+#include "engine/app/game_actions.h"
+#include "engine/app/ui_pointer_surface.h"
+#include "engine/art/art_library.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/null_audio_output.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/source/audio_hook.h"
+#include "engine/core/input_state.h"
+#include "engine/input/bindings.h"
+#include "engine/input/sdl_input.h"
+#include "engine/prefs/save_dir.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/video.h"
+#include "engine/render/world_renderer.h"
+#include "engine/runtime/boot.h"
+#include "engine/scene/data_error.h"
+#include "engine/ui/screen.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
 namespace kv {
-// Replaced by the SDL front-end; until then the game runs headless only.
-int RunWindowed(int, char**) {
-    std::fprintf(stderr, "kavelor: the window front-end is not built yet; use --headless\n");
-    return 4;
+namespace {
+
+constexpr int kUsage = 2;
+constexpr int kDataError = 3;
+constexpr int kNoDisplay = 4;
+
+// Settings of the window kept in the save store.
+constexpr const char* kPrefFullscreen = "gfx_fullscreen";
+constexpr const char* kPrefWidth = "gfx_window_width";
+constexpr const char* kPrefHeight = "gfx_window_height";
+constexpr const char* kPrefVsync = "gfx_vsync";
+
+// Behind the world where no background is drawn.
+constexpr SDL_Color kClearColour{24, 28, 38, 255};
+
+std::string ScreenshotName() {
+    const std::time_t now = std::time(nullptr);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    return buf;
 }
+
+std::vector<std::filesystem::path> FontDirs(const std::filesystem::path& dataDir) {
+    std::vector<std::filesystem::path> dirs;
+    if (const char* env = std::getenv("KAVELOR_FONT_DIR"); env && *env) dirs.emplace_back(env);
+    dirs.push_back(dataDir / "fonts");
+    dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
+    dirs.emplace_back("/usr/share/fonts/TTF");
+    dirs.emplace_back("/usr/share/fonts/dejavu");
+    return dirs;
+}
+
+class SdlSession {
+public:
+    bool Start(std::string& error) {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        video_ = true;
+        // SDL falls back to its invisible drivers when there is no display;
+        // those are for tests and renders that ask for them by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+        const std::string d = driver ? driver : "";
+        if ((d == "offscreen" || d == "dummy" || d == "evdev") && !(wanted && d == wanted)) {
+            error = "no X11 or Wayland display found";
+            return false;
+        }
+        // Controllers are optional; a machine without the subsystem plays on.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            LogWarning(std::string("gamepad: unavailable (") + SDL_GetError() + ")");
+        IMG_Init(IMG_INIT_PNG);
+        return true;
+    }
+    ~SdlSession() {
+        if (!video_) return;
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+private:
+    bool video_ = false;
+};
+
+}  // namespace
+
+int RunWindowed(int argc, char** argv) {
+    FrontendOptions o;
+    if (std::string err = ParseFrontendOptions(argc, argv, o); !err.empty()) {
+        std::fprintf(stderr, "kavelor: %s (see --help)\n", err.c_str());
+        return kUsage;
+    }
+    if (o.help) {
+        std::puts(FrontendUsage());
+        return 0;
+    }
+
+    SdlSession sdl;
+    if (std::string err; !sdl.Start(err)) {
+        std::fprintf(stderr,
+                     "kavelor: no display available (%s).\n"
+                     "Run it on a desktop session, under Xvfb, with SDL_VIDEODRIVER=offscreen, "
+                     "or use --headless.\n",
+                     err.c_str());
+        return kNoDisplay;
+    }
+
+    const std::filesystem::path dataDir = FindDataDir(o.dataDir, argv[0]);
+    std::unique_ptr<Runtime> rt;
+    try {
+        rt = Boot(dataDir, o.saveDir);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "kavelor: data error: %s\n", e.what());
+        return kDataError;
+    }
+    const std::filesystem::path saveDir =
+        o.saveDir ? std::filesystem::path(*o.saveDir) : DefaultSaveDirectory();
+
+    render::VideoOptions vo;
+    vo.fullscreen = o.fullscreen.value_or(Prefs::GetInt(kPrefFullscreen, 0) != 0);
+    vo.width = o.width > 0 ? o.width : std::max(320, Prefs::GetInt(kPrefWidth, 1280));
+    vo.height = o.height > 0 ? o.height : std::max(180, Prefs::GetInt(kPrefHeight, 720));
+    vo.vsync = Prefs::GetInt(kPrefVsync, 1) != 0;
+    vo.software = o.software;
+    std::string videoError;
+    auto video = render::Video::Open(vo, videoError);
+    if (!video) {
+        std::fprintf(stderr, "kavelor: no display available (%s)\n", videoError.c_str());
+        return kNoDisplay;
+    }
+    Log(std::string("video: ") + SDL_GetCurrentVideoDriver() + " display, " +
+        video->rendererName() + " renderer");
+
+    SoundBank bank((dataDir / "music").string());
+    std::unique_ptr<AudioOutput> audio;
+    if (o.mute)
+        audio = std::make_unique<NullAudioOutput>(bank);
+    else
+        audio = CreateAudioOutput(bank, false);
+    audio::SetAudioOutput(audio.get());
+    // The interface always lays out on the letterboxed 1280x720 screen.
+    ui::SetScreenSize(static_cast<int>(render::kScreenWidth),
+                      static_cast<int>(render::kScreenHeight));
+
+    render::TextureCache textures(video->renderer(), art::ArtLibrary::Shared());
+    render::TextCache texts(video->renderer(), FontDirs(dataDir));
+    render::WorldRenderer worldRenderer(video->renderer(), textures, texts);
+    render::UiRenderer uiRenderer(video->renderer(), textures, texts);
+
+    World* world = rt->world.get();
+    GameActions actions(world);
+    input::ActionRouter router(actions);
+    UiPointerSurface surface(uiRenderer);
+    input::PointerRouter pointers(surface);
+    auto bindings =
+        input::LoadBindings(saveDir / "bindings.json", dataDir / "config" / "bindings.json");
+    input::SdlInput input(bindings.bindings, router, pointers);
+    input.SetTouchMapper([&video](float nx, float ny, float& x, float& y) {
+        return video->WindowToLogical(nx, ny, x, y);
+    });
+    input.OpenAttachedControllers();
+
+    std::string scene = o.scene;
+    if (scene.empty()) scene = SceneManager::SceneNameAt(0);
+    int code = 0;
+    try {
+        if (scene.empty()) throw DataError("scenes/index.json: the scene list is empty");
+        world->LoadSceneNow(scene);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "kavelor: data error: %s\n", e.what());
+        return kDataError;
+    }
+
+    auto rememberWindow = [&] {
+        Prefs::SetInt(kPrefFullscreen, video->fullscreen() ? 1 : 0);
+        if (!video->fullscreen()) {
+            int w = 0, h = 0;
+            video->WindowedSize(w, h);
+            if (w >= 320 && h >= 180) {
+                Prefs::SetInt(kPrefWidth, w);
+                Prefs::SetInt(kPrefHeight, h);
+            }
+        }
+    };
+    auto toggleFullscreen = [&] {
+        video->SetFullscreen(!video->fullscreen());
+        rememberWindow();
+    };
+
+    const bool scripted = o.frames > 0;  // a fixed number of frames for files, not for play
+    bool appPaused = false;
+    bool running = true;
+    bool screenshotRequested = false;
+    int frame = 0;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::string lastScene = world->sceneName();
+
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT && !scripted) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !appPaused) {
+                    // Nothing may stay held while the player is away.
+                    input.ReleaseEverything();
+                    appPaused = true;
+                    world->ApplicationPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && appPaused) {
+                    appPaused = false;
+                    world->ApplicationPause(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    rememberWindow();
+                }
+            } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                       (e.key.keysym.sym == SDLK_F11 ||
+                        ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                         (e.key.keysym.mod & KMOD_ALT)))) {
+                toggleFullscreen();
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                screenshotRequested = true;
+            } else {
+                input.Handle(e);
+            }
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double dt = (now - last) / freq;
+        last = now;
+        // Scripted runs step like the headless runner, so their frames repeat.
+        dt = scripted ? 0.02 : ClampFrameSeconds(dt);
+        try {
+            world->Tick(dt);
+        } catch (const DataError& e) {
+            std::fprintf(stderr, "kavelor: data error: %s\n", e.what());
+            code = kDataError;
+            break;
+        }
+        InputState::EndFrame();
+        if (world->sceneName() != lastScene) {
+            // The buttons under the pointers went with the old scene.
+            lastScene = world->sceneName();
+            pointers.Forget();
+        }
+        if (world->quitRequested) running = false;
+
+        const bool minimised = (SDL_GetWindowFlags(video->window()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimised || scripted) {
+            video->BeginFrame(kClearColour);
+            const float scale = video->OutputScale();
+            worldRenderer.Render(*world, scale);
+            uiRenderer.Render(*world, scale);
+            texts.EndFrame();
+            ++frame;
+            const bool last = scripted && frame >= o.frames;
+            if (screenshotRequested || (last && o.screenshot)) {
+                const std::filesystem::path file = last && o.screenshot
+                                                       ? std::filesystem::path(*o.screenshot)
+                                                       : saveDir / ScreenshotName();
+                std::string err;
+                if (video->SaveScreenshot(file, err)) {
+                    Log("screenshot written to " + file.string());
+                } else {
+                    LogError("screenshot " + file.string() + " failed: " + err);
+                    if (last) code = 1;
+                }
+                screenshotRequested = false;
+            }
+            video->Present();
+            if (last) running = false;
+        } else {
+            SDL_Delay(20);
+        }
+
+        if (const double budget = FrameBudgetSeconds(Application::targetFrameRate());
+            budget > 0 && !scripted) {
+            const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+
+    input.ReleaseEverything();
+    InputState::EndFrame();
+    rememberWindow();
+    Shutdown(*rt);
+    audio::SetAudioOutput(nullptr);
+    return code;
+}
+
 }  // namespace kv

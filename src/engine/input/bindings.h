@@ -1,0 +1,48 @@
+#pragma once
+// Which physical inputs drive which actions. An action is one of:
+//   a key name of the engine's key table ("space", "a", "d", ...),
+//   "button:FIELD" — the on-screen button that the gameplay controls hold in
+//     that field ("button:btnFi"), or else the button object of that name,
+//   "pause" — pauses a level, or resumes it when it is already paused.
+// Keyboard keys also always press their own name, so the game sees "space",
+// "a", "escape"... whatever the bindings add.
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace kv::input {
+
+struct Bindings {
+    /// Key name (lower-case SDL key name: "space", "left", "j") -> actions.
+    std::map<std::string, std::vector<std::string>> keyboard;
+    /// Controller button ("a", "start", "dpleft", "leftshoulder") or axis
+    /// direction ("leftx-", "leftx+", "righttrigger+") -> actions.
+    std::map<std::string, std::vector<std::string>> gamepad;
+    /// Stick and trigger travel (0..1) past which an axis direction counts as held.
+    float axisThreshold = 0.5f;
+
+    bool operator==(const Bindings&) const = default;
+};
+
+/// The layout a new player gets (the same as data/config/bindings.json).
+Bindings DefaultBindings();
+
+/// Reads bindings from JSON; throws std::runtime_error with the reason when
+/// the document has the wrong shape.
+Bindings ParseBindings(const nlohmann::json& doc);
+nlohmann::json BindingsToJson(const Bindings& b);
+
+struct LoadedBindings {
+    Bindings bindings;
+    std::filesystem::path source;  // empty for the built-in defaults
+    std::string message;           // why a file was not used, if one was not
+};
+
+/// The player's file when it exists and is sound, else the data folder's
+/// defaults, else the built-in ones. Every fallback is logged.
+LoadedBindings LoadBindings(const std::filesystem::path& userFile,
+                            const std::filesystem::path& defaultsFile);
+
+}  // namespace kv::input

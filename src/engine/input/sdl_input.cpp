@@ -1,0 +1,192 @@
+#include "engine/input/sdl_input.h"
+
+#include <vector>
+
+#include "engine/input/key_names.h"
+#include "platform/log.h"
+
+namespace kv::input {
+namespace {
+const std::vector<std::string> kNone;
+
+const std::vector<std::string>& Lookup(const std::map<std::string, std::vector<std::string>>& table,
+                                       const std::string& name) {
+    auto it = table.find(name);
+    return it == table.end() ? kNone : it->second;
+}
+
+std::string PadPrefix(SDL_JoystickID pad) {
+    return "pad" + std::to_string(pad) + ":";
+}
+}  // namespace
+
+SdlInput::SdlInput(Bindings bindings, ActionRouter& actions, PointerRouter& pointers)
+    : bindings_(std::move(bindings)), actions_(actions), pointers_(pointers) {}
+
+SdlInput::~SdlInput() {
+    for (auto& [id, c] : controllers_)
+        if (c) SDL_GameControllerClose(c);
+}
+
+bool SdlInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Key(e.key, e.type == SDL_KEYDOWN);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as emulated mouse events; the finger events carry them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
+            pointers_.Down(kMousePointer, static_cast<float>(e.button.x),
+                           static_cast<float>(e.button.y));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
+            pointers_.Up(kMousePointer, static_cast<float>(e.button.x),
+                         static_cast<float>(e.button.y));
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK))
+                return false;
+            pointers_.Move(kMousePointer, static_cast<float>(e.motion.x),
+                           static_cast<float>(e.motion.y));
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: {
+            float x = 0, y = 0;
+            const bool inside = MapTouch(e.tfinger.x, e.tfinger.y, x, y);
+            if (e.type == SDL_FINGERDOWN) {
+                if (!inside) return true;
+                pointers_.Down(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, true), x, y);
+            } else {
+                const auto id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, false);
+                if (id != 0) pointers_.Move(id, x, y);
+            }
+            return true;
+        }
+        case SDL_FINGERUP: {
+            const auto id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, false);
+            if (id != 0) {
+                float x = -1, y = -1;  // off the screen: no click
+                MapTouch(e.tfinger.x, e.tfinger.y, x, y);
+                pointers_.Up(id, x, y);
+                fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PadButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SdlInput::MapTouch(float nx, float ny, float& x, float& y) const {
+    if (touchMapper_) return touchMapper_(nx, ny, x, y);
+    x = nx * 1280.0f;
+    y = ny * 720.0f;
+    return true;
+}
+
+void SdlInput::Key(const SDL_KeyboardEvent& k, bool down) {
+    const std::string name = KeyName(k.keysym.sym);
+    if (name.empty()) return;
+    const std::string source = "key:" + name;
+    if (!down) {
+        actions_.Let(source);
+        return;
+    }
+    if (k.repeat) return;
+    std::vector<std::string> actions{name};
+    for (auto& a : Lookup(bindings_.keyboard, name))
+        if (a != name) actions.push_back(a);
+    actions_.Hold(source, actions);
+}
+
+void SdlInput::PadButton(SDL_JoystickID pad, Uint8 button, bool down) {
+    const std::string name = ControllerButtonName(button);
+    if (name.empty()) return;
+    const std::string source = PadPrefix(pad) + name;
+    if (down)
+        actions_.Hold(source, Lookup(bindings_.gamepad, name));
+    else
+        actions_.Let(source);
+}
+
+void SdlInput::PadDirection(const std::string& source, const std::string& input, bool held) {
+    if (held)
+        actions_.Hold(source, Lookup(bindings_.gamepad, input));
+    else
+        actions_.Let(source);
+}
+
+void SdlInput::PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+    const std::string name = ControllerAxisName(axis);
+    if (name.empty()) return;
+    const float v = value < 0 ? value / 32768.0f : value / 32767.0f;
+    const float t = bindings_.axisThreshold;
+    const std::string prefix = PadPrefix(pad) + name;
+    PadDirection(prefix + "-", name + "-", v < -t);
+    PadDirection(prefix + "+", name + "+", v > t);
+}
+
+void SdlInput::OpenAttachedControllers() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) OpenController(i);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || controllers_.count(id)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        LogWarning(std::string("gamepad: cannot open controller: ") + SDL_GetError());
+        return;
+    }
+    controllers_[id] = c;
+    const char* name = SDL_GameControllerName(c);
+    Log(std::string("gamepad connected: ") + (name ? name : "unnamed controller"));
+}
+
+void SdlInput::CloseController(SDL_JoystickID pad) {
+    // Whatever the pad held must not stay held after it is unplugged.
+    actions_.LetAllWithPrefix(PadPrefix(pad));
+    auto it = controllers_.find(pad);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    Log("gamepad disconnected");
+}
+
+PointerRouter::PointerId SdlInput::FingerPointer(SDL_TouchID touch, SDL_FingerID finger,
+                                                 bool create) {
+    auto key = std::make_pair(touch, finger);
+    auto it = fingers_.find(key);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return 0;
+    const auto id = nextFinger_++;
+    fingers_[key] = id;
+    return id;
+}
+
+void SdlInput::ReleaseEverything() {
+    actions_.LetAll();
+    pointers_.CancelAll();
+    fingers_.clear();
+}
+
+}  // namespace kv::input

@@ -1,0 +1,48 @@
+#pragma once
+// The orthographic view of the world. The camera object (tagged "Cam") gives
+// the centre; the view is always kViewHeight world units tall on the
+// 1280x720 logical screen, i.e. 64 screen pixels per world unit, the density
+// the art is drawn at, so sprites show at their native size.
+#include "platform/math.h"
+
+namespace kv::render {
+
+inline constexpr float kScreenWidth = 1280.0f;
+inline constexpr float kScreenHeight = 720.0f;
+inline constexpr float kViewHeight = 11.25f;
+
+/// Axis-aligned box in world units.
+struct WorldBox {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool Overlaps(const WorldBox& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+};
+
+class Camera2D {
+public:
+    Vec2 centre;
+    float viewHeight = kViewHeight;
+
+    float PixelsPerUnit() const { return kScreenHeight / viewHeight; }
+    float ViewWidth() const { return viewHeight * kScreenWidth / kScreenHeight; }
+
+    /// World point to logical screen pixels (origin top-left, y down).
+    Vec2 WorldToScreen(Vec2 w) const {
+        const float ppu = PixelsPerUnit();
+        return {(w.x - centre.x) * ppu + kScreenWidth * 0.5f,
+                kScreenHeight * 0.5f - (w.y - centre.y) * ppu};
+    }
+    Vec2 ScreenToWorld(Vec2 s) const {
+        const float ppu = PixelsPerUnit();
+        return {(s.x - kScreenWidth * 0.5f) / ppu + centre.x,
+                (kScreenHeight * 0.5f - s.y) / ppu + centre.y};
+    }
+    /// The world area on screen, widened by `margin` units on every side.
+    WorldBox Visible(float margin = 0) const {
+        const float hw = ViewWidth() * 0.5f + margin, hh = viewHeight * 0.5f + margin;
+        return {centre.x - hw, centre.y - hh, centre.x + hw, centre.y + hh};
+    }
+};
+
+}  // namespace kv::render

@@ -1,0 +1,39 @@
+#pragma once
+// One textured quad ready for SDL, with the keys that order it. Renderers
+// fill a reused vector of these each frame, sort it and submit it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace kv::render {
+
+struct DrawItem {
+    int layer = 0;
+    int order = 0;
+    std::uint32_t seq = 0;  // creation order of the object; breaks ties
+    SDL_Texture* texture = nullptr;
+    bool premultiplied = false;
+    SDL_Rect src{};  // w == 0: the whole texture
+    SDL_FRect dst{};
+    SDL_FPoint centre{};  // rotation centre inside dst
+    double angle = 0;     // degrees clockwise on screen
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    float r = 1, g = 1, b = 1, a = 1;  // straight-alpha tint
+};
+
+/// Draw order: sorting layer, then order in the layer, then creation.
+inline bool DrawsBefore(const DrawItem& x, const DrawItem& y) {
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    return x.seq < y.seq;
+}
+
+/// Submits one item (tint applied to its texture first).
+void Submit(SDL_Renderer* r, const DrawItem& item);
+
+/// Screen-space bounding box of a rotated item.
+SDL_FRect Bounds(const DrawItem& item);
+bool OnScreen(const DrawItem& item, float width, float height);
+
+}  // namespace kv::render

@@ -1,0 +1,127 @@
+#include "engine/render/video.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "platform/log.h"
+
+namespace kv::render {
+
+std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
+    std::unique_ptr<Video> v(new Video());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    v->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  o.width, o.height, flags);
+    if (!v->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(v->window_, 320, 180);
+    if (!o.software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        v->renderer_ = SDL_CreateRenderer(v->window_, -1, rflags);
+        if (!v->renderer_)
+            LogWarning(std::string("video: no hardware renderer (") + SDL_GetError() +
+                       "), using software");
+    }
+    if (!v->renderer_) {
+        v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
+        v->software_ = true;
+    }
+    if (!v->renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(v->renderer_, static_cast<int>(kScreenWidth),
+                             static_cast<int>(kScreenHeight));
+    SDL_SetRenderDrawBlendMode(v->renderer_, SDL_BLENDMODE_BLEND);
+    return v;
+}
+
+Video::~Video() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string Video::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+bool Video::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) &
+            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Video::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogWarning(std::string("video: cannot change fullscreen: ") + SDL_GetError());
+}
+
+void Video::WindowedSize(int& w, int& h) const {
+    SDL_GetWindowSize(window_, &w, &h);
+}
+
+float Video::OutputScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::max(1.0f, std::min(sx, sy));
+}
+
+bool Video::WindowToLogical(float nx, float ny, float& x, float& y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(nx * w), static_cast<int>(ny * h), &x,
+                              &y);
+    return x >= 0 && y >= 0 && x <= kScreenWidth && y <= kScreenHeight;
+}
+
+void Video::BeginFrame(SDL_Color clear) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    const SDL_FRect screen{0, 0, kScreenWidth, kScreenHeight};
+    SDL_RenderFillRectF(renderer_, &screen);
+}
+
+bool Video::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Reading through the logical size would give only the letterboxed area.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = surf && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surf->pixels,
+                                           surf->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kScreenWidth),
+                             static_cast<int>(kScreenHeight));
+    if (ok) {
+        // The back buffer's alpha means nothing on screen; keep the PNG opaque.
+        auto* px = static_cast<Uint8*>(surf->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[y * surf->pitch + x * 4 + 3] = 255;
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(surf, file.string().c_str()) == 0;
+    }
+    if (!ok) error = SDL_GetError();
+    if (surf) SDL_FreeSurface(surf);
+    return ok;
+}
+
+void Video::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace kv::render

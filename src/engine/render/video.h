@@ -1,0 +1,59 @@
+#pragma once
+// The window and its renderer: a 1280x720 logical screen letterboxed into a
+// resizable window of any size, vsync, and a hardware renderer with the
+// software one as fallback.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kv::render {
+
+struct VideoOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool software = false;  // skip the hardware renderer
+    bool hidden = false;    // no window on screen (rendering to files)
+    std::string title = "Kavelor";
+};
+
+class Video {
+public:
+    /// Null with the reason in `error` when no window or renderer can be made.
+    static std::unique_ptr<Video> Open(const VideoOptions& o, std::string& error);
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::string rendererName() const;
+    bool software() const { return software_; }
+
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    /// The window's size when not fullscreen (to remember between runs).
+    void WindowedSize(int& w, int& h) const;
+
+    /// Real pixels per logical pixel (texts and art render at this density).
+    float OutputScale() const;
+    /// Window fractions (touch positions) to logical pixels; false in the bars.
+    bool WindowToLogical(float nx, float ny, float& x, float& y) const;
+
+    /// Clears the whole window to black (the bars) and the logical screen to
+    /// the clear colour.
+    void BeginFrame(SDL_Color clear);
+    /// Writes the whole window, bars included, as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    void Present();
+
+private:
+    Video() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+};
+
+}  // namespace kv::render

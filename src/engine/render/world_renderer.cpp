@@ -1,0 +1,179 @@
+#include "engine/render/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/world.h"
+#include "platform/reflect.h"
+#include "platform/sprite.h"
+
+namespace kv::render {
+namespace {
+// A text's shadow: offset in logical pixels and opacity relative to the text.
+constexpr float kShadowOffset = 2.0f;
+constexpr float kShadowAlpha = 0.55f;
+
+float AnchorX(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return 0.0f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+float AnchorY(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return 0.0f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+}  // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer), textures_(textures), texts_(texts) {
+    spriteClass_ = FindClass(typeid(SpriteRenderer));
+    textClass_ = FindClass(typeid(TextMesh));
+    items_.reserve(1024);
+}
+
+WorldRenderer::~WorldRenderer() = default;
+
+Camera2D WorldRenderer::FindCamera(World& world) const {
+    Camera2D cam;
+    for (const auto& up : world.objects())
+        if (!up->destroyed() && up->CompareTag("Cam") && up->activeInHierarchy()) {
+            cam.centre = up->transform().position().xy();
+            break;
+        }
+    return cam;
+}
+
+void WorldRenderer::Render(World& world, float outputScale) {
+    camera_ = FindCamera(world);
+    items_.clear();
+    stats_ = {};
+    std::uint32_t seq = 0;
+    for (const auto& up : world.objects()) {
+        const GameObject& obj = *up;
+        ++seq;
+        if (obj.destroyed() || obj.components().empty() || !obj.activeInHierarchy()) continue;
+        for (const auto& c : obj.components()) {
+            if (!c->enabled()) continue;
+            const ClassInfo* info = &c->classInfo();
+            if (info == spriteClass_)
+                AddSprite(static_cast<const SpriteRenderer&>(*c), obj, seq);
+            else if (info == textClass_)
+                AddText(static_cast<const TextMesh&>(*c), obj, seq, outputScale);
+        }
+    }
+    std::sort(items_.begin(), items_.end(), DrawsBefore);
+    for (const DrawItem& it : items_) Submit(renderer_, it);
+    stats_.drawn = static_cast<int>(items_.size());
+}
+
+void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq) {
+    if (sr.sprite.empty() || sr.color.a <= 0.0f) return;
+    const SpriteTexture* tex = textures_.Get(sr.sprite);
+    if (!tex) return;
+    const Transform& t = obj.transform();
+    const Vec3 scale = t.lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const float ppu = camera_.PixelsPerUnit() / tex->pixelsPerUnit;
+    DrawItem it;
+    it.layer = sr.sortingLayerIndex();
+    it.order = sr.sortingOrder;
+    it.seq = seq * 4;
+    it.texture = tex->texture;
+    it.premultiplied = tex->premultiplied;
+    it.dst.w = tex->width * ppu * std::fabs(scale.x);
+    it.dst.h = tex->height * ppu * std::fabs(scale.y);
+    // Mirroring by a negative scale and by the flip flags are the same thing.
+    const bool flipH = (scale.x < 0) != sr.flipX;
+    const bool flipV = (scale.y < 0) != sr.flipY;
+    float fx = tex->pivotX / tex->width, fy = tex->pivotY / tex->height;
+    if (flipH) fx = 1.0f - fx;
+    if (flipV) fy = 1.0f - fy;
+    it.flip = static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) |
+                                            (flipV ? SDL_FLIP_VERTICAL : 0));
+    it.centre = {fx * it.dst.w, fy * it.dst.h};
+    const Vec2 p = camera_.WorldToScreen(t.position().xy());
+    it.dst.x = p.x - it.centre.x;
+    it.dst.y = p.y - it.centre.y;
+    it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
+    it.r = sr.color.r;
+    it.g = sr.color.g;
+    it.b = sr.color.b;
+    it.a = sr.color.a;
+    if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
+        ++stats_.culled;
+        return;
+    }
+    items_.push_back(it);
+}
+
+void WorldRenderer::AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq,
+                            float outputScale) {
+    if (tm.text.empty() || tm.color.a <= 0.0f || tm.characterSize <= 0.0f) return;
+    const Transform& t = obj.transform();
+    const Vec3 scale = t.lossyScale();
+    const float sy = std::fabs(scale.y);
+    if (sy == 0.0f) return;
+    // characterSize is the height of a capital letter.
+    const float emLogical =
+        tm.characterSize * sy * camera_.PixelsPerUnit() / texts_.CapHeightRatio();
+    if (emLogical < 1.0f) return;
+    const int emPixels = static_cast<int>(std::lround(emLogical * outputScale));
+    const float ax = AnchorX(tm.anchor), ay = AnchorY(tm.anchor);
+    const LineAlign align = ax == 0.0f   ? LineAlign::Left
+                            : ax == 1.0f ? LineAlign::Right
+                                         : LineAlign::Center;
+    const TextTexture* tex = texts_.Get(FaceByName(tm.font), emPixels, tm.text, align);
+    if (!tex) return;
+    const float k = emLogical / static_cast<float>(emPixels);  // texture pixels to logical pixels
+    DrawItem it;
+    it.layer = tm.sortingLayerIndex();
+    it.order = tm.sortingOrder;
+    it.seq = seq * 4 + 2;
+    it.texture = tex->texture;
+    it.dst.w = tex->width * k * std::fabs(scale.x) / sy;
+    it.dst.h = tex->height * k;
+    it.centre = {ax * it.dst.w, ay * it.dst.h};
+    const Vec2 p = camera_.WorldToScreen(t.position().xy());
+    it.dst.x = p.x - it.centre.x;
+    it.dst.y = p.y - it.centre.y;
+    it.angle = -t.eulerAngles().z;
+    it.r = tm.color.r;
+    it.g = tm.color.g;
+    it.b = tm.color.b;
+    it.a = tm.color.a;
+    if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
+        ++stats_.culled;
+        return;
+    }
+    DrawItem shadow = it;
+    shadow.seq = seq * 4 + 1;
+    shadow.dst.x += kShadowOffset;
+    shadow.dst.y += kShadowOffset;
+    shadow.r = shadow.g = shadow.b = 0.0f;
+    shadow.a = it.a * kShadowAlpha;
+    items_.push_back(shadow);
+    items_.push_back(it);
+}
+
+}  // namespace kv::render

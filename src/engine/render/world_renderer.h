@@ -1,0 +1,57 @@
+#pragma once
+// Draws the world as the camera tagged "Cam" sees it: sprites and world texts
+// in sorting-layer order, off-screen ones skipped. Every frame reuses the same
+// item vector, so drawing allocates nothing per sprite.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_item.h"
+
+namespace kv {
+class World;
+class ClassInfo;
+class GameObject;
+class SpriteRenderer;
+class TextMesh;
+}  // namespace kv
+
+namespace kv::render {
+
+class TextureCache;
+class TextCache;
+class ParticleDrawer;
+
+struct WorldStats {
+    int drawn = 0;
+    int culled = 0;
+};
+
+class WorldRenderer {
+public:
+    WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+    ~WorldRenderer();
+
+    /// Where the camera looks this frame (its object's position, or the origin).
+    Camera2D FindCamera(World& world) const;
+    /// `outputScale`: real pixels per logical pixel, so texts render crisply.
+    void Render(World& world, float outputScale);
+    const WorldStats& stats() const { return stats_; }
+
+private:
+    void AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq);
+    void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextCache& texts_;
+    Camera2D camera_;
+    std::vector<DrawItem> items_;
+    WorldStats stats_;
+    const ClassInfo* spriteClass_ = nullptr;
+    const ClassInfo* textClass_ = nullptr;
+};
+
+}  // namespace kv::render
