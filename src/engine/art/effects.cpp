@@ -9,30 +9,40 @@ namespace kv::art {
 namespace {
 
 // One box pass over a line of `n` samples of 4 channels with given stride.
-void BoxLine(float* data, int n, int stride, int r, bool wrap, std::vector<float>& tmp) {
+// The line is first copied with `r` samples of padding on each side
+// (wrapped or transparent), so the sliding sum needs no bounds tests.
+void BoxLine(float* data, int n, int stride, int r, bool wrap, std::vector<float>& pad) {
     if (r <= 0 || n <= 1) return;
-    tmp.assign(static_cast<size_t>(n) * 4, 0.0f);
-    const float inv = 1.0f / static_cast<float>(2 * r + 1);
-    auto sample = [&](int i, int c) -> float {
+    const int padded = n + 2 * r + 1;
+    pad.assign(static_cast<size_t>(padded) * 4, 0.0f);
+    for (int i = -r; i <= n + r; ++i) {
+        int src = i;
         if (wrap) {
-            i %= n;
-            if (i < 0) i += n;
+            src %= n;
+            if (src < 0) src += n;
         } else if (i < 0 || i >= n) {
-            return 0.0f;  // outside is transparent
+            continue;  // outside is transparent
         }
-        return data[static_cast<size_t>(i) * stride + c];
-    };
-    for (int c = 0; c < 4; ++c) {
-        float sum = 0;
-        for (int i = -r; i <= r; ++i) sum += sample(i, c);
-        for (int i = 0; i < n; ++i) {
-            tmp[static_cast<size_t>(i) * 4 + c] = sum * inv;
-            sum += sample(i + r + 1, c) - sample(i - r, c);
+        const float* s = data + static_cast<size_t>(src) * stride;
+        float* d = pad.data() + static_cast<size_t>(i + r) * 4;
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[3] = s[3];
+    }
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    float sum[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 2 * r + 1; ++i)
+        for (int ch = 0; ch < 4; ++ch) sum[ch] += pad[static_cast<size_t>(i) * 4 + ch];
+    for (int i = 0; i < n; ++i) {
+        float* d = data + static_cast<size_t>(i) * stride;
+        const float* add = pad.data() + static_cast<size_t>(i + 2 * r + 1) * 4;
+        const float* sub = pad.data() + static_cast<size_t>(i) * 4;
+        for (int ch = 0; ch < 4; ++ch) {
+            d[ch] = sum[ch] * inv;
+            sum[ch] += add[ch] - sub[ch];
         }
     }
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 4; ++c)
-            data[static_cast<size_t>(i) * stride + c] = tmp[static_cast<size_t>(i) * 4 + c];
 }
 
 std::vector<float> ToFloat(const Image& img) {
@@ -48,7 +58,7 @@ std::vector<float> ToFloat(const Image& img) {
 }
 
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace kv::art {
 namespace {
 
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 constexpr float kInv255 = 1.0f / 255.0f;

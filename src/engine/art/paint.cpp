@@ -58,7 +58,7 @@ void Paint::Bind(const Affine& drawToDevice) const {
 
 Premul Paint::AtOffset(float t) const {
     if (kind_ == Kind::Solid) return solid_;
-    int i = static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * 255.0f));
+    int i = static_cast<int>(std::clamp(t, 0.0f, 1.0f) * 255.0f + 0.5f);
     return lut_[i];
 }
 

@@ -7,7 +7,7 @@
 namespace kv::art {
 namespace {
 
-TEST(ImageTest, BlendModesOnPremultipliedPixels) {
+TEST(ArtImageTest, BlendModesOnPremultipliedPixels) {
     struct Case {
         Blend mode;
         Rgba8 dst;
@@ -31,7 +31,7 @@ TEST(ImageTest, BlendModesOnPremultipliedPixels) {
     }
 }
 
-TEST(ImageTest, OutOfBoundsWritesAreIgnored) {
+TEST(ArtImageTest, OutOfBoundsWritesAreIgnored) {
     Image img(2, 2);
     img.BlendPixel(-1, 0, {1, 1, 1, 1}, 1, Blend::SourceOver);
     img.BlendPixel(0, 5, {1, 1, 1, 1}, 1, Blend::SourceOver);
@@ -43,14 +43,14 @@ TEST(ImageTest, OutOfBoundsWritesAreIgnored) {
     EXPECT_EQ(img.at(1, 1).a, 0);
 }
 
-TEST(ImageTest, UnpremultiplyRecoversStraightColour) {
+TEST(ArtImageTest, UnpremultiplyRecoversStraightColour) {
     Image img(1, 1);
     img.at(0, 0) = {64, 32, 0, 128};
     Rgba8 s = img.Unpremultiplied()[0];
     EXPECT_EQ(s, (Rgba8{128, 64, 0, 128}));
 }
 
-TEST(EffectsTest, BlurKeepsCoverageAndWrapsWhenAsked) {
+TEST(ArtEffectsTest, BlurKeepsCoverageAndWrapsWhenAsked) {
     Image img(32, 32);
     for (int y = 12; y < 20; ++y) img.at(0, y) = {255, 255, 255, 255};
     Image wrapped = img;
@@ -64,7 +64,7 @@ TEST(EffectsTest, BlurKeepsCoverageAndWrapsWhenAsked) {
     EXPECT_NEAR(after, before, before * 0.05);
 }
 
-TEST(EffectsTest, OutlineGrowsShapeByRadius) {
+TEST(ArtEffectsTest, OutlineGrowsShapeByRadius) {
     Image img(20, 20);
     for (int y = 8; y < 12; ++y)
         for (int x = 8; x < 12; ++x) img.at(x, y) = {255, 255, 255, 255};
@@ -76,7 +76,7 @@ TEST(EffectsTest, OutlineGrowsShapeByRadius) {
     EXPECT_EQ(img.at(5, 9).a, 0);
 }
 
-TEST(EffectsTest, MaskWithKeepsOnlyMaskedPixels) {
+TEST(ArtEffectsTest, MaskWithKeepsOnlyMaskedPixels) {
     Image img(2, 1), mask(2, 1);
     img.Clear({200, 100, 50, 255});
     mask.at(0, 0) = {0, 0, 0, 255};

@@ -16,7 +16,7 @@ CoverageMask FillMask(const Path& path, FillRule rule, int w = 64, int h = 64) {
     return Rasterize(polys, rule, w, h);
 }
 
-TEST(RasterTest, RectangleAreaIsExactIncludingFractionalEdges) {
+TEST(ArtRasterTest, RectangleAreaIsExactIncludingFractionalEdges) {
     struct Case {
         float x, y, w, h;
     };
@@ -28,7 +28,7 @@ TEST(RasterTest, RectangleAreaIsExactIncludingFractionalEdges) {
     }
 }
 
-TEST(RasterTest, AntiAliasedEdgesArePartial) {
+TEST(ArtRasterTest, AntiAliasedEdgesArePartial) {
     Path p;
     p.Rect(10.5f, 10, 10, 10);  // left edge halfway through column 10
     CoverageMask m = FillMask(p, FillRule::NonZero);
@@ -43,7 +43,7 @@ TEST(RasterTest, AntiAliasedEdgesArePartial) {
     EXPECT_NEAR(t.Area(), 800.0, 0.5);
 }
 
-TEST(RasterTest, CircleAreaMatchesPiRSquared) {
+TEST(ArtRasterTest, CircleAreaMatchesPiRSquared) {
     for (float r : {3.0f, 10.0f, 25.0f}) {
         Path p;
         p.Circle({32, 32}, r);
@@ -54,7 +54,7 @@ TEST(RasterTest, CircleAreaMatchesPiRSquared) {
     }
 }
 
-TEST(RasterTest, FillRulesDifferOnNestedSameDirectionContours) {
+TEST(ArtRasterTest, FillRulesDifferOnNestedSameDirectionContours) {
     Path ring;
     ring.Circle({32, 32}, 20).Circle({32, 32}, 10);  // both wound the same way
     CoverageMask nz = FillMask(ring, FillRule::NonZero);
@@ -66,7 +66,7 @@ TEST(RasterTest, FillRulesDifferOnNestedSameDirectionContours) {
     EXPECT_NEAR(eo.Area(), band, band * 0.01);
 }
 
-TEST(RasterTest, OppositeWindingCutsHoleUnderNonZero) {
+TEST(ArtRasterTest, OppositeWindingCutsHoleUnderNonZero) {
     Path p;
     p.Rect(10, 10, 40, 40);
     p.MoveTo({20, 20}).LineTo({20, 40}).LineTo({40, 40}).LineTo({40, 20}).Close();  // reversed
@@ -75,7 +75,7 @@ TEST(RasterTest, OppositeWindingCutsHoleUnderNonZero) {
     EXPECT_NEAR(m.Area(), 1600.0 - 400.0, 1e-2);
 }
 
-TEST(RasterTest, ShapesAreClippedToTheImage) {
+TEST(ArtRasterTest, ShapesAreClippedToTheImage) {
     Path p;
     p.Rect(-10, -10, 30, 30);  // only 20 x 20 inside
     EXPECT_NEAR(FillMask(p, FillRule::NonZero).Area(), 400.0, 1e-2);
@@ -90,13 +90,13 @@ TEST(RasterTest, ShapesAreClippedToTheImage) {
     EXPECT_NEAR(FillMask(huge, FillRule::NonZero).Area(), 64.0 * 64.0, 1.0);
 }
 
-TEST(RasterTest, NonFiniteGeometryDrawsNothing) {
+TEST(ArtRasterTest, NonFiniteGeometryDrawsNothing) {
     Path p;
     p.MoveTo({1, 1}).LineTo({NAN, 5}).LineTo({5, 9}).Close();
     EXPECT_TRUE(FillMask(p, FillRule::NonZero).empty());
 }
 
-TEST(RasterTest, TransformScalesArea) {
+TEST(ArtRasterTest, TransformScalesArea) {
     Image img(64, 64);
     Canvas c(img);
     c.Translate(32, 32);
@@ -110,7 +110,7 @@ TEST(RasterTest, TransformScalesArea) {
     EXPECT_NEAR(alpha, 256.0, 1.5);
 }
 
-TEST(StrokeTest, LineStrokeWithRoundCapsHasCapsuleArea) {
+TEST(ArtStrokeTest, LineStrokeWithRoundCapsHasCapsuleArea) {
     Image img(64, 64);
     Canvas c(img);
     Path line;
@@ -122,7 +122,7 @@ TEST(StrokeTest, LineStrokeWithRoundCapsHasCapsuleArea) {
     EXPECT_NEAR(butt, 240.0, 240.0 * 0.01);
 }
 
-TEST(StrokeTest, CurvedStrokeHasNoDoubledRim) {
+TEST(ArtStrokeTest, CurvedStrokeHasNoDoubledRim) {
     // A circle stroked from many short segments: the union must not sum
     // the anti-aliased rims of neighbouring pieces.
     Image img(96, 96);
@@ -134,7 +134,7 @@ TEST(StrokeTest, CurvedStrokeHasNoDoubledRim) {
     EXPECT_NEAR(area, expected, expected * 0.015);
 }
 
-TEST(StrokeTest, ZeroWidthDrawsNothing) {
+TEST(ArtStrokeTest, ZeroWidthDrawsNothing) {
     Image img(16, 16);
     Canvas c(img);
     Path line;
@@ -142,7 +142,7 @@ TEST(StrokeTest, ZeroWidthDrawsNothing) {
     EXPECT_TRUE(c.StrokeMask(line, {0, LineCap::Round}).empty());
 }
 
-TEST(PaintTest, LinearGradientHitsEndpointsAndPads) {
+TEST(ArtPaintTest, LinearGradientHitsEndpointsAndPads) {
     Paint p = Paint::Linear({0, 0}, {100, 0}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1});
     p.Bind({});
     auto near = [](Premul a, Premul b) {
@@ -156,7 +156,7 @@ TEST(PaintTest, LinearGradientHitsEndpointsAndPads) {
     EXPECT_TRUE(near(p.At({50, 0}), {0.5f, 0, 0.5f, 1}));
 }
 
-TEST(PaintTest, GradientFollowsTheCanvasTransform) {
+TEST(ArtPaintTest, GradientFollowsTheCanvasTransform) {
     Paint p = Paint::Radial({0, 0}, 1, Color{1, 1, 1, 1}, Color{0, 0, 0, 0});
     p.Bind(Affine::Translate(10, 10) * Affine::Scale(8));
     EXPECT_NEAR(p.At({10, 10}).a, 1.0f, 0.01f);
@@ -164,7 +164,7 @@ TEST(PaintTest, GradientFollowsTheCanvasTransform) {
     EXPECT_NEAR(p.At({18, 10}).a, 0.0f, 0.01f);
 }
 
-TEST(PaintTest, FadingToTransparentStaysPremultiplied) {
+TEST(ArtPaintTest, FadingToTransparentStaysPremultiplied) {
     Paint p = Paint::Linear({0, 0}, {1, 0}, Color{1, 0.5f, 0, 1}, Color{1, 0.5f, 0, 0});
     Premul mid = p.AtOffset(0.5f);
     EXPECT_NEAR(mid.a, 0.5f, 0.01f);
