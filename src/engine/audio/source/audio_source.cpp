@@ -30,7 +30,8 @@ float Clean(float v, float lo, float hi, float fallback) {
 
 void ReportUnknown(const std::string& clip) {
     static std::set<std::string> reported;
-    if (reported.insert(clip).second) LogError("audio: clip '" + clip + "' is not in the sound catalogue");
+    if (reported.insert(clip).second)
+        LogError("audio: clip '" + clip + "' is not in the sound catalogue");
 }
 
 audio::AudioSourceSystem* SystemOf(const Component& c) {
@@ -45,14 +46,18 @@ void audio::SetAudioOutput(AudioOutput* output) {
     Output().SetMasterVolume(g_master);
 }
 
-AudioOutput& audio::Output() { return g_installed ? *g_installed : Fallback(); }
+AudioOutput& audio::Output() {
+    return g_installed ? *g_installed : Fallback();
+}
 
 void Audio::SetMasterVolume(float v) {
     g_master = Clean(v, 0, 1, 0);
     audio::Output().SetMasterVolume(g_master);
 }
 
-float Audio::masterVolume() { return g_master; }
+float Audio::masterVolume() {
+    return g_master;
+}
 
 void AudioSource::Play() {
     AudioOutput& out = audio::Output();
@@ -93,7 +98,8 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
     const AudioOutput& out = audio::Output();
     if (voice_ && out.IsPlaying(voice_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](int id) { return out.IsPlaying(id); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](int id) { return out.IsPlaying(id); });
 }
 
 void AudioSource::OnEnable() {
@@ -101,8 +107,12 @@ void AudioSource::OnEnable() {
 }
 
 // A disabled or destroyed source falls silent, like a speaker unplugged.
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Reflect(ClassBuilder& b) {
     b.field("clip", &AudioSource::clip)
