@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/art/effects.h"
 #include "engine/art/sprites/draft.h"
 #include "engine/art/sprites/props.h"
 #include "engine/art/sprites/terrain.h"

@@ -396,12 +396,15 @@ Sprite RagdollBody() {
 Sprite Disguise(int kind) {
     SpriteDraft d(kW, kH, kPivotX, kPivotY);
     Canvas& c = d.canvas();
-    if (kind == 0)
+    // Props big enough to hide a crouching ninja.
+    if (kind == 0) {
+        c.Scale(1.3f);
         DrawTreeStump(c);
-    else if (kind == 1)
+    } else if (kind == 1) {
         DrawScarecrow(c);
-    else
-        DrawPumpkin(c, {0, -0.36f}, 0.42f, true);
+    } else {
+        DrawPumpkin(c, {0, -0.50f}, 0.56f, true);
+    }
     return Finish(d, 0.35f);
 }
 

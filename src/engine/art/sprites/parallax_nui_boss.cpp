@@ -105,26 +105,30 @@ Sprite NuiLayer(int index) {
                 [](float x) { return Ridge(x * 100, W, 340, 20, 84) / 100 - 3.84f; },
                 FromHex(0xB9CCD8), 0.04f);
             Rng rng(85);
-            for (int k = 0; k < 16; ++k) {
-                float x = rng.Range(0, W) / 100, h = rng.Range(1.6f, 3.2f);
+            for (int k = 0; k < 24; ++k) {
+                float x = rng.Range(0, W) / 100, h = rng.Range(1.1f, 2.2f);
                 Wrapped(W / 100, x, [&](float fx) {
                     DrawPine(c, fx, h, h * 0.55f, FromHex(0x6F8F8A), FromHex(0x49625F), true);
                 });
             }
-            HazeBand(s.image, FromHex(0xE8F1F8), 0, 384, 0.35f);
+            HazeBand(s.image, FromHex(0xE8F1F8), 0, 384, 0.5f);
             return s;
         }
         case 4: {
             Sprite s = NewLayer(192);
             Canvas c(s.image);
             c.SetTransform(Affine::Translate(0, 192) * Affine::Scale(100));
+            FillBelow(
+                c, W / 100, 0.01f,
+                [](float x) { return Ridge(x * 100, W, 185, 8, 88) / 100 - 1.92f; },
+                Paint::Linear({0, -0.3f}, {0, 0}, FromHex(0xF4F8FB), FromHex(0xCFDDE8)), 0.04f);
             Rng rng(86);
-            for (int k = 0; k < 9; ++k) {
-                float x = rng.Range(0, W) / 100, w = rng.Range(1.2f, 2.4f),
-                      h = w * rng.Range(0.5f, 0.8f);
+            for (int k = 0; k < 12; ++k) {
+                float x = rng.Range(0, W) / 100, w = rng.Range(0.6f, 1.3f),
+                      h = w * rng.Range(0.5f, 0.75f);
                 unsigned seed = 500 + k;
                 Wrapped(W / 100, x, [&](float fx) {
-                    DrawRock(c, fx, w, h, FromHex(0x607D8B), seed);
+                    DrawRock(c, fx, w, h, FromHex(0x78909C), seed);
                     c.Fill(Path().Ellipse({fx - w * 0.05f, -h * 0.9f}, w * 0.3f, h * 0.12f),
                            Color{1, 1, 1, 0.95f});
                 });

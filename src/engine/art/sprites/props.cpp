@@ -288,8 +288,8 @@ void DrawPine(Canvas& c, float x, float h, float w, Color body, Color dark, bool
         c.Fill(tier, Paint::Linear({x - half, 0}, {x + half, 0}, Shade(body, 1.1f), dark));
         if (snow) {
             Path cap;
-            float sb = top + (bottom - top) * 0.55f;
-            float sh = half * 0.62f;
+            float sb = top + (bottom - top) * 0.42f;
+            float sh = half * 0.48f;
             cap.MoveTo({x, top})
                 .QuadTo({x + sh * 0.5f, top + (sb - top) * 0.5f}, {x + sh, sb})
                 .QuadTo({x + sh * 0.5f, sb - h * 0.03f}, {x, sb + h * 0.01f})
