@@ -68,7 +68,10 @@ void TweenSystem::Advance(size_t index, double dt) {
     }
     if (!obj->activeInHierarchy()) return;
     rec().elapsed += dt;
-    if (rec().elapsed + 1e-9 < rec().delay) return;
+    // Durations arrive as floats, elapsed time as a sum of doubles: compare
+    // with a tolerance so a 0.4 s tween ends on the frame at 0.4 s.
+    constexpr double kEps = 1e-6;
+    if (rec().elapsed + kEps < rec().delay) return;
     Transform& xf = obj->transform();
     if (!rec().started) {
         rec().started = true;
@@ -86,7 +89,7 @@ void TweenSystem::Advance(size_t index, double dt) {
         }
     }
     const double run = rec().elapsed - rec().delay;
-    const bool finished = rec().time <= 0 || run + 1e-9 >= rec().time;
+    const bool finished = rec().time <= 0 || run + kEps >= rec().time;
     const float p = finished ? 1.0f : static_cast<float>(run / rec().time);
     const float e = finished ? 1.0f : Easing::Evaluate(rec().ease, p);
     // The end value is written as given, not as from + (to - from) * 1.
