@@ -11,11 +11,7 @@ namespace {
 constexpr float kThigh = 0.26f, kShin = 0.26f, kUpperArm = 0.21f, kForearm = 0.20f;
 constexpr float kTorso = 0.40f, kHeadR = 0.34f;
 
-struct Joints {
-    Vec2 hip, neck, head, shoulderF, shoulderB;
-    Vec2 kneeF, footF, kneeB, footB, elbowF, handF, elbowB, handB;
-    Vec2 up;  // torso axis
-};
+using Joints = FigureJoints;
 
 Vec2 Rot(Vec2 v, float a) {
     float c = std::cos(a), s = std::sin(a);
@@ -166,6 +162,23 @@ void DrawSkeleton(Canvas& c, const FigurePose& p, Color bone, Color socket) {
     c.Fill(sockets, socket);
 }
 
+FigureJoints SolveFigure(const FigurePose& p) {
+    Joints j = Solve(p);
+    // Report where the joints land on the sprite: plant shift, then spin
+    // and squash, as DrawFigure applies them.
+    Affine t = Affine::Scale(p.squashX, p.squashY);
+    if (p.spin != 0) {
+        Vec2 c = FigureCentre(p);
+        t = t * Affine::Translate(c.x, c.y) * Affine::Rotate(p.spin) *
+            Affine::Translate(-c.x, -c.y);
+    }
+    t = t * Affine::Translate(0, PlantShift(p, j));
+    for (Vec2* v : {&j.hip, &j.neck, &j.head, &j.shoulderF, &j.shoulderB, &j.kneeF, &j.footF,
+                    &j.kneeB, &j.footB, &j.elbowF, &j.handF, &j.elbowB, &j.handB})
+        *v = t.Apply(*v);
+    return j;
+}
+
 Vec2 FigureCentre(const FigurePose& p) {
     return p.hip + Rot({0, -1}, p.lean) * (kTorso * 0.45f);
 }
@@ -198,6 +211,29 @@ void DrawMaskEyes(Canvas& c, Vec2 ctr, float s, Color eye, Color slit, bool clos
     };
     almond(ctr + Vec2{0.06f, 0.0f} * s, 0.085f * s, 0.062f * s, 0.02f * s);
     almond(ctr + Vec2{0.245f, 0.0f} * s, 0.065f * s, 0.056f * s, 0.025f * s);
+}
+
+void DrawCartoonEyes(Canvas& c, Vec2 ctr, float s, Vec2 look, float anger, Color sclera,
+                     Color pupil) {
+    const Vec2 offsets[2] = {Vec2{-0.07f, 0} * s, Vec2{0.12f, 0} * s};
+    const float widths[2] = {0.075f * s, 0.085f * s};
+    for (int e = 0; e < 2; ++e) {
+        Vec2 o = ctr + offsets[e];
+        float rx = widths[e], ry = 0.1f * s;
+        Path white;
+        white.Ellipse(o, rx, ry);
+        c.Stroke(white, kLine * s, kInk);
+        c.Fill(white, sclera);
+        Vec2 pp = o + Vec2{look.x * rx * 0.45f, look.y * ry * 0.45f};
+        c.Fill(Path().Ellipse(pp, rx * 0.5f, ry * 0.55f), pupil);
+        c.Fill(Path().Circle(pp + Vec2{-rx * 0.18f, -ry * 0.25f}, rx * 0.16f),
+               Color{1, 1, 1, 0.9f});
+        // Brows slope down toward the middle of the face with anger.
+        float inner = e == 0 ? 1.0f : -1.0f;
+        Vec2 a = o + Vec2{-rx * 1.1f * inner, -ry * 1.35f};
+        Vec2 b = o + Vec2{rx * 1.0f * inner, -ry * (1.35f - 0.6f * anger)};
+        c.Stroke(Polyline({a, b}), 0.035f * s, kInk);
+    }
 }
 
 void DrawFigure(Canvas& c, const FigurePose& p, const FigureStyle& st) {

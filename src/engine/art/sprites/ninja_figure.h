@@ -39,6 +39,15 @@ struct FigureStyle {
     Color slit = {0.04f, 0.04f, 0.06f, 1};
 };
 
+/// Joint positions in sprite units (after planting, spin and squash), for
+/// attaching props: weapons in hands, a custom head, hit sparks.
+struct FigureJoints {
+    Vec2 hip, neck, head, shoulderF, shoulderB;
+    Vec2 kneeF, footF, kneeB, footB, elbowF, handF, elbowB, handB;
+    Vec2 up;  // torso axis (not transformed)
+};
+FigureJoints SolveFigure(const FigurePose& pose);
+
 /// Draws the figure; the canvas transform must map world units at the feet.
 void DrawFigure(Canvas& canvas, const FigurePose& pose, const FigureStyle& style = {});
 
@@ -50,6 +59,12 @@ void DrawSkeleton(Canvas& canvas, const FigurePose& pose, Color bone, Color sock
 
 /// One limb on its own (ragdoll parts): three joints, leg or arm thickness.
 void DrawFigureLimb(Canvas& canvas, Vec2 a, Vec2 b, Vec2 c, bool leg, const FigureStyle& style);
+
+/// Cartoon eyes with pupils and brows for unmasked characters (soldiers,
+/// creatures): `look` moves the pupils (-1..1 per axis), `anger` tilts the
+/// brows down toward the nose (0 calm, 1 furious). Facing +x.
+void DrawCartoonEyes(Canvas& canvas, Vec2 centre, float size, Vec2 look, float anger,
+                     Color sclera = {1, 1, 1, 1}, Color pupil = {0.05f, 0.05f, 0.08f, 1});
 
 /// Eyes: two almond shapes looking along +x, centred at `c` (units).
 void DrawMaskEyes(Canvas& canvas, Vec2 c, float size, Color eye, Color slit, bool closed);

@@ -135,6 +135,20 @@ Sprite WallGrip() {
     return Figure(p);
 }
 
+FigurePose DashPose() {
+    FigurePose p;
+    p.hip = {-0.05f, -0.50f};
+    p.lean = 1.0f;
+    p.headTilt = -0.55f;
+    p.frontThigh = -0.55f, p.frontShin = -1.15f, p.backThigh = -1.05f, p.backShin = -1.55f;
+    p.frontUpperArm = 1.75f, p.frontForearm = 1.8f, p.backUpperArm = -1.3f, p.backForearm = -1.5f;
+    p.scarfLift = 0.02f;
+    p.scarfLength = 1.25f;
+    p.scarfWave = 0.045f;
+    p.squashX = 1.12f, p.squashY = 0.92f;
+    return p;
+}
+
 Sprite Dash() {
     SpriteDraft d(kW, kH, kPivotX, kPivotY);
     Canvas& c = d.canvas();
@@ -147,19 +161,21 @@ Sprite Dash() {
     }
     Image streaks = d.image();
     d.image().Clear();
-    FigurePose p;
-    p.hip = {-0.05f, -0.50f};
-    p.lean = 1.0f;
-    p.headTilt = -0.55f;
-    p.frontThigh = -0.55f, p.frontShin = -1.15f, p.backThigh = -1.05f, p.backShin = -1.55f;
-    p.frontUpperArm = 1.75f, p.frontForearm = 1.8f, p.backUpperArm = -1.3f, p.backForearm = -1.5f;
-    p.scarfLift = 0.02f;
-    p.scarfLength = 1.25f;
-    p.scarfWave = 0.045f;
-    p.squashX = 1.12f, p.squashY = 0.92f;
-    DrawFigure(c, p);
+    DrawFigure(c, DashPose());
     Sprite s = Finish(d);
     s.image.Draw(streaks, 0, 0, 1.0f, Blend::DestinationOver);
+    return s;
+}
+
+// The after-image the dash leaves: the dash pose as a flat translucent
+// cyan silhouette with a soft edge, meant to be drawn a few times behind.
+Sprite DashGhost() {
+    SpriteDraft d(kW, kH, kPivotX, kPivotY);
+    DrawFigure(d.canvas(), DashPose());
+    Image ghost = Silhouette(d.image(), Color{0.45f, 0.85f, 1.0f, 0.55f});
+    Blur(ghost, 1.5f);
+    Sprite s = d.Finish();
+    s.image = std::move(ghost);
     return s;
 }
 
@@ -167,10 +183,10 @@ Sprite Throw(int i) {
     FigurePose p = IdlePose(0);
     p.scarfLift = -0.3f;
     switch (i) {
-        case 0:  // wind-up: hand behind the head
-            p.lean = -0.12f;
-            p.frontUpperArm = -2.3f, p.frontForearm = -3.2f;
-            p.backUpperArm = 1.2f, p.backForearm = 1.5f;
+        case 0:  // wind-up: throwing hand drawn back past the hip
+            p.lean = -0.14f;
+            p.frontUpperArm = -0.95f, p.frontForearm = -1.75f;
+            p.backUpperArm = 1.3f, p.backForearm = 1.6f;
             p.frontThigh = 0.35f, p.backThigh = -0.3f;
             break;
         case 1:  // snap: arm straight out
@@ -188,7 +204,17 @@ Sprite Throw(int i) {
             p.scarfLift = 0.0f;
             break;
     }
-    return Figure(p);
+    SpriteDraft d(kW, kH, kPivotX, kPivotY);
+    DrawFigure(d.canvas(), p);
+    if (i == 0) {
+        // The star about to fly, held in the drawn-back hand.
+        Vec2 hand = SolveFigure(p).handF;
+        Path star;
+        star.Star(hand + Vec2{-0.05f, 0.02f}, 4, 0.13f, 0.04f, 0.3f);
+        d.canvas().Fill(star, Paint::Linear(hand - Vec2{0.1f, 0.1f}, hand + Vec2{0.1f, 0.1f},
+                                            FromHex(0xECEFF1), FromHex(0x546E7A)));
+    }
+    return Finish(d);
 }
 
 Sprite Check(int i) {
@@ -421,6 +447,7 @@ void AddNinjaSprites(SpriteCatalogue& out) {
         out["ninja_doublejump_" + std::to_string(i)] = [i] { return DoubleJump(i); };
     out["ninja_wallgrip"] = WallGrip;
     out["ninja_dash"] = Dash;
+    out["ninja_dash_ghost"] = DashGhost;
     for (int i = 0; i < 3; ++i) out["ninja_throw_" + std::to_string(i)] = [i] { return Throw(i); };
     for (int i = 0; i < 4; ++i) out["ninja_check_" + std::to_string(i)] = [i] { return Check(i); };
     out["bienhinh_goccay"] = [] { return Disguise(0); };
