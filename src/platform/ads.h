@@ -56,9 +56,9 @@ void ConfigureVideoAds(VideoAdsOptions options);
 
 /// Shows `message` briefly (about two seconds) without blocking the game.
 void ShowToast(std::string_view message);
-/// Replaces how toasts are shown (tests record them; the window front-end
-/// draws them). An empty function restores the default: the host's toast
-/// when a host exists, else a log line.
+/// Replaces how toasts are shown (tests record them). An empty function
+/// restores the default: the host's toast when a host exists, else a log
+/// line and a line of text over the game for two seconds.
 void SetToastHandler(std::function<void(std::string_view)> handler);
 
 }  // namespace kv

@@ -123,7 +123,9 @@ TEST_F(Ads, TheFacadeOfTheFirstSceneStaysForTheRun) {
     Load("b", kFacade);  // another scene that also holds one
     Ticks(1);
     EXPECT_EQ(AdsManager::Instance(), &first);
-    EXPECT_EQ(Scene::FindAllWithTag("Untagged").size(), 1u);
+    int facades = 0;
+    for (GameObject* o : Scene::RootObjects()) facades += o->GetComponent<AdsManager>() != nullptr;
+    EXPECT_EQ(facades, 1);
 }
 
 class HouseAds : public ServicesFixture {
@@ -192,7 +194,36 @@ TEST_F(HouseAds, OneCardAtATime) {
     ads.ShowRewardedAd([] {});
     ads.ShowRewardedAd([] {});
     EXPECT_THAT(toasts, ElementsAre("No internet connection"));
-    EXPECT_EQ(Scene::FindAllWithTag("Untagged").size(), 2u);  // the facade and one card
+    int cards = 0;
+    for (GameObject* o : Scene::RootObjects()) cards += o->name() == "HouseAd";
+    EXPECT_EQ(cards, 1);
+}
+
+TEST_F(HouseAds, TheCloseButtonSkips) {
+    AdsManager& ads = Open(true);
+    int paid = 0;
+    ads.ShowRewardedAd([&] { ++paid; });
+    Seconds(1.5);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(Scene::Find("Countdown")->GetComponent<Text>()->text,
+              "Reward in 2 s  -  close now and it is lost");
+    Scene::Find("Close")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(log.Contains("House ad Skipped"));
+    EXPECT_EQ(paid, 0);
+}
+
+TEST_F(Ads, DefaultToastIsALineOverTheGameForTwoSeconds) {
+    Open();
+    SetToastHandler({});
+    ShowToast("No internet connection");
+    EXPECT_TRUE(log.Contains("Toast: No internet connection"));
+    ASSERT_NE(Scene::Find("Message"), nullptr);
+    EXPECT_EQ(Scene::Find("Message")->GetComponent<Text>()->text, "No internet connection");
+    Time::SetTimeScale(0);  // even over a paused game
+    Seconds(1.9);
+    EXPECT_NE(Scene::Find("Toast"), nullptr);
+    Seconds(0.2);
+    EXPECT_EQ(Scene::Find("Toast"), nullptr);
 }
 
 TEST(ToastDefault, WithoutHostOrHandlerItIsLogged) {

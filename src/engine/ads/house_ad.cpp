@@ -1,7 +1,9 @@
 #include "engine/ads/house_ad.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/ads/ad_widgets.h"
 #include "engine/scene/world.h"
 #include "platform/host_bridge.h"
 #include "platform/input.h"
@@ -30,7 +32,7 @@ void HouseAdService::Show(std::string_view placement, std::function<void(ShowRes
         if (onResult) onResult(ShowResult::Failed);
         return;
     }
-    GameObject* obj = Scene::CreateObject("HouseAd");
+    GameObject* obj = adui::NewOverlay("HouseAd", 1000);
     Scene::DontDestroyOnLoad(obj);
     auto* card = obj->AddComponent<HouseAdCard>();
     card->placement = std::string(placement);
@@ -46,7 +48,34 @@ void HouseAdCard::Begin(std::function<void(ShowResult)> onResult) {
     // A video takes the whole screen: the game stands still behind it.
     savedTimeScale_ = Time::timeScale();
     Time::SetTimeScale(0);
+    BuildCard();
     Log("House ad shown for " + placement);
+}
+
+void HouseAdCard::BuildCard() {
+    using adui::NewWidget;
+    GameObject* root = gameObject();
+    const Color ink{0.96f, 0.93f, 0.84f, 1};
+    // The backdrop catches every press, so nothing behind the card reacts.
+    adui::AddImage(NewWidget(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}),
+                   {0.06f, 0.05f, 0.09f, 0.97f});
+    adui::AddImage(NewWidget(root, "Band", {0, 0.5f}, {1, 0.5f}, {0, 260}, {0, 40}),
+                   {0.55f, 0.12f, 0.10f, 1});
+    adui::AddText(NewWidget(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 140}, {0, 70}),
+                  "KAVELOR", 96, ink, "display");
+    adui::AddText(NewWidget(root, "Tagline", {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 60}, {0, -20}),
+                  "Fifteen levels a world. One ninja. No second chances.", 30, ink);
+    countdown_ = Ref<Text>(adui::AddText(
+        NewWidget(root, "Countdown", {0.5f, 0}, {0.5f, 0}, {800, 60}, {0, 90}), "", 28, ink));
+    GameObject* close = NewWidget(root, "Close", {1, 1}, {1, 1}, {84, 84}, {-70, -70});
+    adui::AddImage(close, {0.2f, 0.2f, 0.24f, 0.9f});
+    adui::AddText(NewWidget(close, "Label", {0, 0}, {1, 1}, {0, 0}), "X", 40, ink, "display");
+    if (auto* button = static_cast<Button*>(close->AddComponentByName("Button"))) {
+        Ref<HouseAdCard> self(this);
+        button->AddListener(ButtonEvent::Click, [self] {
+            if (HouseAdCard* c = self.get()) c->Close();
+        });
+    }
 }
 
 void HouseAdCard::Update() {
@@ -56,6 +85,11 @@ void HouseAdCard::Update() {
         return;
     }
     elapsed = std::min(seconds, elapsed + Time::unscaledDeltaTime());
+    if (Text* t = countdown_.get()) {
+        const int left = static_cast<int>(std::ceil(seconds - elapsed));
+        t->text = left > 0 ? "Reward in " + std::to_string(left) + " s  -  close now and it is lost"
+                           : "Reward earned";
+    }
     if (elapsed >= seconds) End(ShowResult::Finished, true);
 }
 

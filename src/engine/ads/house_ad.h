@@ -7,6 +7,7 @@
 
 #include "platform/ads.h"
 #include "platform/reflect.h"
+#include "platform/ui.h"
 
 namespace kv {
 
@@ -28,7 +29,9 @@ private:
     Ref<class HouseAdCard> card_;
 };
 
-/// The card: counts real seconds; Escape or Close() ends it early.
+/// The card: a full-screen panel over the game with the game's title, a
+/// count-down and a close button. Counts real seconds; Escape or its close
+/// button ends it early.
 class HouseAdCard : public Component {
 public:
     static constexpr const char* kClassName = "HouseAdCard";
@@ -46,7 +49,9 @@ public:
     static void Reflect(ClassBuilder& b);
 
 private:
+    void BuildCard();
     void End(ShowResult result, bool destroyCard);
+    Ref<Text> countdown_;
     std::function<void(ShowResult)> onResult_;
     float savedTimeScale_ = 1;
     bool ended_ = true;

@@ -5,6 +5,7 @@
 
 #include "engine/ads/host_video_ads.h"
 #include "engine/ads/house_ad.h"
+#include "engine/ads/toast.h"
 #include "platform/ads.h"
 #include "platform/host_bridge.h"
 #include "platform/log.h"
@@ -92,6 +93,7 @@ void ShowToast(std::string_view message) {
         return;
     }
     Log("Toast: " + std::string(message));
+    ToastCard::Show(message);
 }
 
 void SetToastHandler(std::function<void(std::string_view)> handler) {
