@@ -198,6 +198,20 @@ TEST(ArtLibraryTest, ParallaxLayersTileSeamlessly) {
     }
 }
 
+TEST(ArtLibraryTest, SnowStripLoopsVertically) {
+    // The falling-snow strip scrolls down forever: bottom row meets top row.
+    const Image& img = Library().Get("nui_bg_5")->image;
+    long seam = 0, maxStep = 0;
+    for (int y = 0; y + 1 < img.height(); ++y) {
+        long step = 0;
+        for (int x = 0; x < img.width(); ++x) step += std::abs(img.at(x, y).a - img.at(x, y + 1).a);
+        maxStep = std::max(maxStep, step);
+    }
+    for (int x = 0; x < img.width(); ++x)
+        seam += std::abs(img.at(x, img.height() - 1).a - img.at(x, 0).a);
+    EXPECT_LE(seam, maxStep);
+}
+
 TEST(ArtLibraryTest, TerrainFillTilesBothWays) {
     // Stacked tiles: the step across a tile border is no larger than the
     // largest step between neighbouring rows or columns inside the tile.
