@@ -158,34 +158,42 @@ Sprite RungLayer(int index) {
             return s;
         }
         case 2: {
-            // Giant trees: wide trunks with root flares and canopy masses.
-            Sprite s = NewLayer(640);
+            // Giant trees: dark trunks with root flares under a canopy band.
+            const int h = 560;
+            Sprite s = NewLayer(h);
             Canvas c(s.image);
-            const Color trunk = FromHex(0x2F3A52), canopy = FromHex(0x2C4A4A);
+            const Color trunk = FromHex(0x242B40), canopy = FromHex(0x1F3A3A);
             Rng rng(61);
+            for (int k = 0; k < 14; ++k) {
+                float x = rng.Range(0, W), y = rng.Range(40, 190), r = rng.Range(70, 120);
+                Wrapped(W, x, [&](float cx) {
+                    c.Fill(Path().Ellipse({cx, y}, r * 1.4f, r * 0.75f),
+                           Paint::Linear({0, y - r}, {0, y + r}, Shade(canopy, 1.35f), canopy));
+                });
+            }
             for (int k = 0; k < 4; ++k) {
                 float x = (k + rng.Range(0.2f, 0.8f)) * W / 4;
                 float w = rng.Range(50, 80);
                 Wrapped(W, x, [&](float cx) {
                     Path t;
-                    t.MoveTo({cx - w * 1.3f, 640})
-                        .QuadTo({cx - w * 0.5f, 600}, {cx - w * 0.45f, 420})
-                        .LineTo({cx - w * 0.35f, 60})
-                        .LineTo({cx + w * 0.35f, 60})
-                        .LineTo({cx + w * 0.45f, 420})
-                        .QuadTo({cx + w * 0.5f, 600}, {cx + w * 1.3f, 640})
+                    t.MoveTo({cx - w * 1.3f, static_cast<float>(h)})
+                        .QuadTo({cx - w * 0.5f, h - 40.0f}, {cx - w * 0.45f, h - 200.0f})
+                        .LineTo({cx - w * 0.35f, 120})
+                        .LineTo({cx + w * 0.35f, 120})
+                        .LineTo({cx + w * 0.45f, h - 200.0f})
+                        .QuadTo({cx + w * 0.5f, h - 40.0f}, {cx + w * 1.3f, static_cast<float>(h)})
                         .Close();
-                    c.Fill(t, Paint::Linear({cx - w, 0}, {cx + w, 0}, Shade(trunk, 1.25f), trunk));
+                    c.Fill(t, Paint::Linear({cx - w, 0}, {cx + w, 0}, Shade(trunk, 1.3f), trunk));
+                    // Bark furrows and a warm edge where the low sun catches it.
+                    for (int f = -1; f <= 1; ++f)
+                        c.Stroke(
+                            Polyline({{cx + f * w * 0.18f, 140}, {cx + f * w * 0.22f, h - 150.0f}}),
+                            3.0f, Shade(trunk, 0.75f));
+                    c.Stroke(Polyline({{cx - w * 0.36f, 130}, {cx - w * 0.46f, h - 200.0f}}), 3.0f,
+                             Color{0.95f, 0.62f, 0.4f, 0.35f});
                 });
             }
-            for (int k = 0; k < 14; ++k) {
-                float x = rng.Range(0, W), y = rng.Range(-20, 140), r = rng.Range(70, 130);
-                Wrapped(W, x, [&](float cx) {
-                    c.Fill(Path().Ellipse({cx, y}, r * 1.3f, r * 0.8f),
-                           Paint::Linear({0, y - r}, {0, y + r}, Shade(canopy, 1.3f), canopy));
-                });
-            }
-            HazeBand(s.image, FromHex(0x7A5A6E), 300, 640, 0.45f);
+            HazeBand(s.image, FromHex(0x5A4660), 260, static_cast<float>(h), 0.35f);
             return s;
         }
         case 3: {
