@@ -61,13 +61,14 @@ public:
     bool canCheck = false;
     bool checkGetValueUIGamePlay = false;
     Ref<UIGamePlay> uiGamePlay;
-    /// The player controller. Held by object so the hub does not depend on
-    /// the controller's class layout; its handlers are reached by name.
-    ObjectRef NinjaMovScript;
-    /// The following camera, whose "FollowSpeed" the fade adjusts.
+    Ref<NinjaMovementScript> NinjaMovScript;
+    /// The following camera (its CameraFollowTarget), whose "FollowSpeed" the
+    /// fade adjusts; held by object and reached through its field table.
     ObjectRef cameraScript;
     /// Floating-number spawners for amounts and for the critical text.
-    ObjectRef HUDOut, HUDCrit;
+    Ref<HUDText> HUDOut, HUDCrit;
+    /// Where amounts shown at a bare position float from (a child the hub moves).
+    ObjectRef hudAnchor;
 
     // Interface objects (copied from uiGamePlay when checkGetValueUIGamePlay).
     ObjectRef PlayCanvas, PlaySkillsCanvas, PauseCanvas, SettingCanvas, HoiSinhCanvas,
@@ -130,10 +131,10 @@ public:
 
     // ---- counters (main_events_log_counters.cpp) ----
     /// A big (t != 0) or small (t == 0) coin picked up at p.
-    void AnTien(int t, Vec3 p);
     void AnTien(int t, GameObject* p);
-    void AnDM(Vec3 p);
+    void AnTien(int t, Vec3 p);
     void AnDM(GameObject* p);
+    void AnDM(Vec3 p);
     void AnScroll();
     void AnMau();
     void TruPhiCheck();
@@ -227,7 +228,7 @@ private:
     void CheckpointVoice();
     void StartGameOverAd();
     Animator* BlackAnimator();
-    Component* Ninja() const;
+    GameObject* AnchorAt(Vec3 p);
     void AdjustFollowSpeed(float delta);
 };
 
