@@ -64,7 +64,9 @@ std::uint8_t Byte(float v) {
 }  // namespace
 
 void Blur(Image& image, float radius, bool wrapX) {
-    if (radius <= 0.0f || image.empty()) return;
+    if (!(radius > 0.0f) || image.empty()) return;
+    // Nothing spreads further than the image itself.
+    radius = std::min(radius, static_cast<float>(std::max(image.width(), image.height())));
     // Three box passes of width w approximate a Gaussian of sigma ~ w/sqrt(3)*...:
     // choose the box radius so the result spreads about `radius` pixels.
     int r = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
@@ -96,7 +98,9 @@ Image Silhouette(const Image& image, Color color) {
 }
 
 void Outline(Image& image, Color color, float radius) {
-    if (radius <= 0 || image.empty()) return;
+    if (!(radius > 0) || image.empty()) return;
+    // Outlines are a few pixels; a runaway radius must not explode the kernel.
+    radius = std::min(radius, 32.0f);
     const int w = image.width(), h = image.height();
     const int r = static_cast<int>(std::ceil(radius));
     // Kernel weights: how much of each neighbour pixel lies inside the disc,

@@ -87,3 +87,19 @@ TEST(ArtEffectsTest, MaskWithKeepsOnlyMaskedPixels) {
 
 }  // namespace
 }  // namespace kv::art
+
+namespace kv::art {
+namespace {
+
+TEST(ArtEffectsTest, RunawayRadiiAreBounded) {
+    Image img(16, 16);
+    img.at(8, 8) = {255, 255, 255, 255};
+    Outline(img, {0, 0, 0, 1}, 1e9f);  // clamped, yet wider than the image
+    for (const Rgba8& p : img.pixels()) EXPECT_EQ(p.a, 255);
+    Blur(img, 1e9f);
+    Blur(img, NAN);
+    EXPECT_GT(img.at(8, 8).a, 0);
+}
+
+}  // namespace
+}  // namespace kv::art

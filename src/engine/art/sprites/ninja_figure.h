@@ -29,9 +29,9 @@ struct FigurePose {
 };
 
 struct FigureStyle {
-    Color suit = {0.19f, 0.20f, 0.26f, 1};       // front parts
-    Color suitDark = {0.10f, 0.105f, 0.14f, 1};  // back limbs, shadows
-    Color suitLight = {0.34f, 0.37f, 0.47f, 1};  // top highlight of gradients
+    Color suit = {0.17f, 0.18f, 0.26f, 1};       // front parts (ink navy)
+    Color suitDark = {0.085f, 0.09f, 0.14f, 1};  // back limbs, shadows
+    Color suitLight = {0.32f, 0.35f, 0.50f, 1};  // top highlight of gradients
     Color scarf = {0.90f, 0.20f, 0.20f, 1};
     Color scarfDark = {0.60f, 0.08f, 0.10f, 1};
     Color wraps = {0.29f, 0.30f, 0.36f, 1};  // hands, shins, feet

@@ -17,9 +17,9 @@ constexpr int kW = 192, kH = 144;
 constexpr float kPivotX = 96, kPivotY = 136;
 constexpr float kTwoPi = 2 * Mathf::PI;
 const Color kOutline = {0.03f, 0.03f, 0.05f, 1};
-const Color kRim = {0.55f, 0.62f, 0.80f, 1};
+const Color kRim = {0.62f, 0.72f, 0.95f, 1};
 
-Sprite Finish(SpriteDraft& d, float rim = 0.55f) {
+Sprite Finish(SpriteDraft& d, float rim = 0.7f) {
     StickerFinish(d.image(), kOutline, 2.6f, kRim, rim);
     return d.Finish();
 }
