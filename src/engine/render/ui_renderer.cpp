@@ -273,7 +273,8 @@ void UiRenderer::DrawRadial(const SpriteTexture& t, const SDL_FRect& d, float fi
 void UiRenderer::DrawText(const Text& text, const SDL_FRect& dst, float scale, float outputScale) {
     if (text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0) return;
     const float emLogical = text.fontSize * scale;
-    const int emPixels = std::max(1, static_cast<int>(std::lround(emLogical * outputScale)));
+    const int emPixels =
+        std::max(1, static_cast<int>(std::lround(emLogical * std::max(1.0f, outputScale))));
     const float ax = AlignX(text.alignment), ay = AlignY(text.alignment);
     const LineAlign align = ax == 0.0f   ? LineAlign::Left
                             : ax == 1.0f ? LineAlign::Right

@@ -73,7 +73,8 @@ void Video::WindowedSize(int& w, int& h) const {
 float Video::OutputScale() const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    return std::max(1.0f, std::min(sx, sy));
+    const float s = std::min(sx, sy);
+    return s > 0 ? s : 1.0f;
 }
 
 bool Video::WindowToLogical(float nx, float ny, float& x, float& y) const {

@@ -37,7 +37,7 @@ public:
     /// The window's size when not fullscreen (to remember between runs).
     void WindowedSize(int& w, int& h) const;
 
-    /// Real pixels per logical pixel (texts and art render at this density).
+    /// Real pixels per logical pixel (below 1 in a window smaller than 1280x720).
     float OutputScale() const;
     /// Window fractions (touch positions) to logical pixels; false in the bars.
     bool WindowToLogical(float nx, float ny, float& x, float& y) const;

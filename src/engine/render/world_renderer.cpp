@@ -77,7 +77,7 @@ void WorldRenderer::Render(World& world, float outputScale) {
             if (!c->enabled()) continue;
             const ClassInfo* info = &c->classInfo();
             if (info == spriteClass_)
-                AddSprite(static_cast<const SpriteRenderer&>(*c), obj, seq);
+                AddSprite(static_cast<const SpriteRenderer&>(*c), obj, seq, outputScale);
             else if (info == textClass_)
                 AddText(static_cast<const TextMesh&>(*c), obj, seq, outputScale);
         }
@@ -87,7 +87,8 @@ void WorldRenderer::Render(World& world, float outputScale) {
     stats_.drawn = static_cast<int>(items_.size());
 }
 
-void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq) {
+void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
+                              float outputScale) {
     if (sr.sprite.empty() || sr.color.a <= 0.0f) return;
     const SpriteTexture* tex = textures_.Get(sr.sprite);
     if (!tex) return;
@@ -116,6 +117,18 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.dst.x = p.x - it.centre.x;
     it.dst.y = p.y - it.centre.y;
     it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
+    if (it.angle == 0.0 && outputScale > 0) {
+        // Neighbouring tiles share a rounded edge, so no gap opens between
+        // them. The small bias keeps renderers that truncate (the software
+        // one) on the intended pixel.
+        const float x0 = std::round(it.dst.x * outputScale),
+                    y0 = std::round(it.dst.y * outputScale);
+        const float x1 = std::round((it.dst.x + it.dst.w) * outputScale);
+        const float y1 = std::round((it.dst.y + it.dst.h) * outputScale);
+        constexpr float kBias = 0.01f;
+        it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
+                  (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
+    }
     it.r = sr.color.r;
     it.g = sr.color.g;
     it.b = sr.color.b;
@@ -138,7 +151,7 @@ void WorldRenderer::AddText(const TextMesh& tm, const GameObject& obj, std::uint
     const float emLogical =
         tm.characterSize * sy * camera_.PixelsPerUnit() / texts_.CapHeightRatio();
     if (emLogical < 1.0f) return;
-    const int emPixels = static_cast<int>(std::lround(emLogical * outputScale));
+    const int emPixels = static_cast<int>(std::lround(emLogical * std::max(1.0f, outputScale)));
     const float ax = AnchorX(tm.anchor), ay = AnchorY(tm.anchor);
     const LineAlign align = ax == 0.0f   ? LineAlign::Left
                             : ax == 1.0f ? LineAlign::Right

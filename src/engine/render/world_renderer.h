@@ -36,12 +36,15 @@ public:
 
     /// Where the camera looks this frame (its object's position, or the origin).
     Camera2D FindCamera(World& world) const;
-    /// `outputScale`: real pixels per logical pixel, so texts render crisply.
+    /// `outputScale`: real pixels per logical pixel; texts render at that
+    /// density and unrotated sprites snap to whole real pixels (tiles then
+    /// meet without seams).
     void Render(World& world, float outputScale);
     const WorldStats& stats() const { return stats_; }
 
 private:
-    void AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq);
+    void AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
+                   float outputScale);
     void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,97 @@
+// The game binary's window mode from the outside: rendering frames to a PNG
+// and refusing cleanly when there is no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "offscreen.h"
+#include "support/run_binary.h"
+#include "support/test_world.h"
+
+namespace kv {
+namespace {
+
+// Sets environment variables for the child processes of one test.
+class EnvOverride {
+public:
+    void Set(const char* name, const char* value) {
+        Remember(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvOverride() {
+        for (auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    void Remember(const char* name) {
+        const char* v = std::getenv(name);
+        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+const std::string kDemoData = std::string(KV_TEST_DIR) + "/engine/frontend/data";
+
+TEST(WindowBinary, RendersFramesToAPngAndExits) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    const std::string png = (dir.path() / "shot.png").string();
+    auto r = test::RunKavelor(
+        {"--data-dir", kDemoData, "--scene", "frontend_demo", "--frames", "3", "--screenshot", png,
+         "--save-dir", (dir.path() / "save").string(), "--mute", "--size", "960x720"},
+        (dir.path() / "err.txt").string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("screenshot written"), std::string::npos) << r.err;
+    test::OffscreenVideo sdl;  // for the PNG reader
+    test::Picture pic(png);
+    ASSERT_TRUE(pic.loaded());
+    EXPECT_EQ(pic.width(), 960);
+    EXPECT_EQ(pic.height(), 720);
+    EXPECT_TRUE(pic.IsBlack(480, 10)) << "bar above the 16:9 screen";
+    EXPECT_FALSE(pic.IsBlack(480, 360));
+}
+
+TEST(WindowBinary, NoDisplayExitsWithCodeFour) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("DISPLAY", ":4242");  // nobody listens there
+    auto r = test::RunKavelor({"--save-dir", (dir.path() / "save").string(), "--mute"},
+                              (dir.path() / "err.txt").string());
+    EXPECT_EQ(r.exitCode, 4) << r.err;
+    EXPECT_NE(r.err.find("no display available"), std::string::npos) << r.err;
+}
+
+TEST(WindowBinary, BadArgumentsAreAUsageError) {
+    test::TempDir dir;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--frames", "0"}, {"--frames"}, {"--size", "10x10"}, {"--bogus"}, {"--scene"}}) {
+        auto r = test::RunKavelor(args, (dir.path() / "err.txt").string());
+        EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.err;
+    }
+}
+
+TEST(WindowBinary, UnknownSceneIsADataError) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    auto r = test::RunKavelor({"--data-dir", kDemoData, "--scene", "nowhere", "--frames", "1",
+                               "--save-dir", (dir.path() / "save").string(), "--mute"},
+                              (dir.path() / "err.txt").string());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,103 @@
+// Default controls and the fallbacks when the player's bindings file is
+// missing or broken.
+#include "engine/input/bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+namespace kv::input {
+namespace {
+
+TEST(Bindings, DataFileMatchesBuiltInDefaults) {
+    // The built-in table is what a player gets when the data folder is gone;
+    // it must not drift from the shipped file.
+    auto loaded = LoadBindings("/nonexistent/bindings.json",
+                               std::string(KV_SOURCE_DATA_DIR) + "/config/bindings.json");
+    EXPECT_FALSE(loaded.source.empty());
+    EXPECT_EQ(loaded.bindings, DefaultBindings());
+}
+
+TEST(Bindings, DefaultsCoverTheGameControls) {
+    const Bindings b = DefaultBindings();
+    EXPECT_EQ(b.keyboard.at("left"), std::vector<std::string>{"a"});
+    EXPECT_EQ(b.keyboard.at("right"), std::vector<std::string>{"d"});
+    EXPECT_EQ(b.keyboard.at("up"), std::vector<std::string>{"space"});
+    EXPECT_EQ(b.keyboard.at("j"), std::vector<std::string>{"button:btnFi"});
+    EXPECT_EQ(b.keyboard.at("escape"), std::vector<std::string>{"pause"});
+    EXPECT_EQ(b.gamepad.at("a"), std::vector<std::string>{"space"});
+    EXPECT_EQ(b.gamepad.at("start"), std::vector<std::string>{"pause"});
+    EXPECT_EQ(b.gamepad.at("leftx-"), std::vector<std::string>{"a"});
+}
+
+TEST(Bindings, PlayerFileWinsWhenSound) {
+    test::TempDir dir;
+    dir.Write("bindings.json",
+              R"({"keyboard": {"z": "space", "x": ["button:btnFi", "j"]}, "axisThreshold": 0.3})");
+    auto loaded = LoadBindings(dir.path() / "bindings.json", "/nonexistent/defaults.json");
+    EXPECT_EQ(loaded.source, dir.path() / "bindings.json");
+    EXPECT_TRUE(loaded.message.empty());
+    EXPECT_EQ(loaded.bindings.keyboard.at("z"), std::vector<std::string>{"space"});
+    EXPECT_EQ(loaded.bindings.keyboard.at("x"), (std::vector<std::string>{"button:btnFi", "j"}));
+    EXPECT_TRUE(loaded.bindings.gamepad.empty());
+    EXPECT_FLOAT_EQ(loaded.bindings.axisThreshold, 0.3f);
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* text;
+};
+
+class BrokenBindings : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenBindings, FallBackToDefaultsWithAWarning) {
+    test::TempDir dir;
+    dir.Write("bindings.json", GetParam().text);
+    dir.Write("defaults.json", R"({"keyboard": {"q": "space"}})");
+    test::LogCapture log;
+    auto loaded = LoadBindings(dir.path() / "bindings.json", dir.path() / "defaults.json");
+    EXPECT_EQ(loaded.source, dir.path() / "defaults.json");
+    EXPECT_EQ(loaded.bindings.keyboard.at("q"), std::vector<std::string>{"space"});
+    EXPECT_NE(loaded.message.find("bindings.json"), std::string::npos) << loaded.message;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, LogLevel::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frontend, BrokenBindings,
+    ::testing::Values(BrokenCase{"not_json", "{keyboard: "}, BrokenCase{"array", "[1, 2]"},
+                      BrokenCase{"table_not_object", R"({"keyboard": ["a"]})"},
+                      BrokenCase{"action_number", R"({"keyboard": {"a": 3}})"},
+                      BrokenCase{"empty_action", R"({"gamepad": {"a": [""]}})"},
+                      BrokenCase{"button_without_name", R"({"keyboard": {"j": "button:"}})"},
+                      BrokenCase{"threshold_out_of_range", R"({"axisThreshold": 1.5})"},
+                      BrokenCase{"unknown_member", R"({"mouse": {}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bindings, MissingPlayerFileIsNotAnError) {
+    test::TempDir dir;
+    dir.Write("defaults.json", R"({"keyboard": {}})");
+    test::LogCapture log;
+    auto loaded = LoadBindings(dir.path() / "bindings.json", dir.path() / "defaults.json");
+    EXPECT_EQ(loaded.source, dir.path() / "defaults.json");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, LogLevel::Info);
+}
+
+TEST(Bindings, EverythingBrokenGivesTheBuiltInTable) {
+    test::TempDir dir;
+    dir.Write("bindings.json", "nonsense");
+    dir.Write("defaults.json", "also nonsense");
+    test::LogCapture log;
+    auto loaded = LoadBindings(dir.path() / "bindings.json", dir.path() / "defaults.json");
+    EXPECT_TRUE(loaded.source.empty());
+    EXPECT_EQ(loaded.bindings, DefaultBindings());
+    EXPECT_TRUE(log.Contains("built-in defaults"));
+}
+
+TEST(Bindings, RoundTripThroughJson) {
+    EXPECT_EQ(ParseBindings(BindingsToJson(DefaultBindings())), DefaultBindings());
+}
+
+}  // namespace
+}  // namespace kv::input

@@ -1,0 +1,319 @@
+// Keyboard, pointer and controller events reaching the key table and the
+// on-screen buttons.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/game_actions.h"
+#include "engine/core/input_state.h"
+#include "engine/input/sdl_input.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+#include "support/probe.h"
+#include "support/test_world.h"
+
+namespace kv::input {
+namespace {
+
+// Records what reaches the game side.
+class RecordingSink : public ActionSink {
+public:
+    void KeyDown(std::string_view k) override { log.push_back("down " + std::string(k)); }
+    void KeyUp(std::string_view k) override { log.push_back("up " + std::string(k)); }
+    void ButtonDown(std::string_view n) override { log.push_back("press " + std::string(n)); }
+    void ButtonUp(std::string_view n) override { log.push_back("release " + std::string(n)); }
+    void TogglePause() override { log.push_back("pause"); }
+    std::vector<std::string> log;
+};
+
+// Three buttons side by side, 100 px wide, at y 0..100; ids 1, 2, 3.
+class StripSurface : public PointerSurface {
+public:
+    Target HitTest(float x, float y) override {
+        if (y < 0 || y > 100 || x < 0 || x >= 300) return 0;
+        return static_cast<Target>(x / 100) + 1;
+    }
+    void Press(Target t, float, float) override { log.push_back("press " + std::to_string(t)); }
+    void Drag(Target t, float x, float) override {
+        log.push_back("drag " + std::to_string(t) + " " + std::to_string(int(x)));
+    }
+    void Release(Target t, float, float, bool cancelled) override {
+        log.push_back((cancelled ? "cancel " : "release ") + std::to_string(t));
+    }
+    std::vector<std::string> log;
+};
+
+SDL_Event Key(SDL_Keycode k, bool down, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float nx, float ny) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = nx;
+    e.tfinger.y = ny;
+    return e;
+}
+
+SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = pad;
+    e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+}
+
+SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis a, Sint16 v) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = static_cast<Uint8>(a);
+    e.caxis.value = v;
+    return e;
+}
+
+class Mapping : public ::testing::Test {
+protected:
+    RecordingSink sink;
+    ActionRouter router{sink};
+    StripSurface surface;
+    PointerRouter pointers{surface};
+    SdlInput input{DefaultBindings(), router, pointers};
+};
+
+TEST_F(Mapping, KeysPressTheirOwnNameAndTheirBindings) {
+    input.Handle(Key(SDLK_SPACE, true));
+    input.Handle(Key(SDLK_LEFT, true));
+    input.Handle(Key(SDLK_j, true));
+    input.Handle(Key(SDLK_ESCAPE, true));
+    input.Handle(Key(SDLK_RETURN, true));
+    input.Handle(Key(SDLK_KP_ENTER, true));
+    EXPECT_EQ(sink.log,
+              (std::vector<std::string>{"down space", "down left", "down a", "down j",
+                                        "press btnFi", "down escape", "pause", "down return"}));
+}
+
+TEST_F(Mapping, KeyRepeatIsIgnored) {
+    input.Handle(Key(SDLK_d, true));
+    input.Handle(Key(SDLK_d, true, true));
+    input.Handle(Key(SDLK_d, true, true));
+    input.Handle(Key(SDLK_d, false));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "up d"}));
+}
+
+TEST_F(Mapping, TwoKeysOnOneActionReleaseItWithTheLast) {
+    input.Handle(Key(SDLK_a, true));
+    input.Handle(Key(SDLK_LEFT, true));
+    input.Handle(Key(SDLK_a, false));
+    EXPECT_EQ(router.HoldCount("a"), 1);
+    input.Handle(Key(SDLK_LEFT, false));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "down left", "up left", "up a"}));
+}
+
+TEST_F(Mapping, HoldToCheckPressesAndReleasesTheButton) {
+    input.Handle(Key(SDLK_h, true));
+    input.Handle(Key(SDLK_h, false));
+    EXPECT_EQ(sink.log,
+              (std::vector<std::string>{"down h", "press btnCheck", "up h", "release btnCheck"}));
+}
+
+TEST_F(Mapping, SeveralFingersHoldSeveralButtons) {
+    // Left thumb on button 1, right thumb on button 3, both held at once.
+    input.Handle(Finger(SDL_FINGERDOWN, 10, 50 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERDOWN, 11, 250 / 1280.0f, 50 / 720.0f));
+    EXPECT_EQ(pointers.HeldPointers(), 2);
+    input.Handle(Finger(SDL_FINGERUP, 11, 250 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERUP, 10, 50 / 1280.0f, 50 / 720.0f));
+    EXPECT_EQ(surface.log,
+              (std::vector<std::string>{"press 1", "press 3", "release 3", "release 1"}));
+}
+
+TEST_F(Mapping, AFingerReleasesWhatItPressedWhereverItLifts) {
+    input.Handle(Finger(SDL_FINGERDOWN, 1, 50 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERMOTION, 1, 150 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERUP, 1, 600 / 1280.0f, 500 / 720.0f));
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 1", "drag 1 150", "release 1"}));
+}
+
+TEST_F(Mapping, TwoFingersOnOneButtonReleaseItWithTheLast) {
+    input.Handle(Finger(SDL_FINGERDOWN, 1, 120 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERDOWN, 2, 180 / 1280.0f, 50 / 720.0f));
+    input.Handle(Finger(SDL_FINGERUP, 1, 120 / 1280.0f, 50 / 720.0f));
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 2"}));
+    input.Handle(Finger(SDL_FINGERUP, 2, 180 / 1280.0f, 50 / 720.0f));
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 2", "release 2"}));
+}
+
+TEST_F(Mapping, TouchesInTheLetterboxBarsHitNothing) {
+    input.SetTouchMapper([](float, float, float& x, float& y) {
+        x = 50;
+        y = -20;  // above the logical screen
+        return false;
+    });
+    input.Handle(Finger(SDL_FINGERDOWN, 1, 0.01f, 0.01f));
+    EXPECT_TRUE(surface.log.empty());
+}
+
+TEST_F(Mapping, MouseActsAsOnePointerAndEmulatedTouchMouseIsIgnored) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 250;
+    down.button.y = 40;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_Event fromTouch = down;
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    input.Handle(fromTouch);
+    input.Handle(down);
+    input.Handle(up);
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 3", "release 3"}));
+}
+
+TEST_F(Mapping, LosingFocusLetsGoOfEverything) {
+    input.Handle(Key(SDLK_d, true));
+    input.Handle(Finger(SDL_FINGERDOWN, 1, 50 / 1280.0f, 50 / 720.0f));
+    input.Handle(PadButton(3, SDL_CONTROLLER_BUTTON_A, true));
+    input.ReleaseEverything();
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "down space", "up d", "up space"}));
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 1", "cancel 1"}));
+}
+
+TEST_F(Mapping, GamepadButtonsUseTheDefaultLayout) {
+    struct Case {
+        SDL_GameControllerButton button;
+        const char* down;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, "down space"},
+        {SDL_CONTROLLER_BUTTON_X, "press btnFi"},
+        {SDL_CONTROLLER_BUTTON_B, "press btnDash"},
+        {SDL_CONTROLLER_BUTTON_Y, "press btnTrans"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "press btnCheck"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "down a"},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "down d"},
+        {SDL_CONTROLLER_BUTTON_START, "pause"},
+    };
+    for (const Case& c : cases) {
+        sink.log.clear();
+        input.Handle(PadButton(0, c.button, true));
+        input.Handle(PadButton(0, c.button, false));
+        ASSERT_FALSE(sink.log.empty()) << c.down;
+        EXPECT_EQ(sink.log.front(), c.down);
+    }
+}
+
+TEST_F(Mapping, StickRunsPastTheThresholdAndStopsInsideIt) {
+    input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, -8000));  // inside the dead zone
+    EXPECT_TRUE(sink.log.empty());
+    input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, -30000));
+    input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+    input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 30000));  // straight across
+    input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 0));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "up a", "down d", "up d"}));
+}
+
+TEST_F(Mapping, UnpluggingAPadReleasesOnlyWhatItHeld) {
+    input.Handle(PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true));
+    input.Handle(PadButton(2, SDL_CONTROLLER_BUTTON_A, true));
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 1;
+    input.Handle(removed);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "down space", "up d"}));
+    EXPECT_EQ(router.HoldCount("space"), 1);
+}
+
+TEST_F(Mapping, EventsThroughTheSdlQueue) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_Event k = Key(SDLK_w, true);
+    SDL_PushEvent(&k);
+    SDL_Event f = Finger(SDL_FINGERDOWN, 4, 150 / 1280.0f, 20 / 720.0f);
+    SDL_PushEvent(&f);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input.Handle(e);
+    SDL_Quit();
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down w", "down space"}));
+    EXPECT_EQ(surface.log, (std::vector<std::string>{"press 2"}));
+}
+
+// The real sink: the engine's key table and buttons of a scene.
+class GameActionsTest : public test::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        InputState::ReleaseAll();
+        InputState::EndFrame();
+        test::g_events.clear();
+    }
+    void TearDown() override {
+        InputState::ReleaseAll();
+        InputState::EndFrame();
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(GameActionsTest, KeysReachTheKeyTable) {
+    Load("a", R"({"objects": []})");
+    World* w = world.get();
+    GameActions actions(w);
+    ActionRouter router(actions);
+    StripSurface surface;
+    PointerRouter pointers(surface);
+    SdlInput input(DefaultBindings(), router, pointers);
+    input.Handle(Key(SDLK_RIGHT, true));
+    EXPECT_TRUE(Input::GetKey("d"));
+    EXPECT_TRUE(Input::GetKeyDown("d"));
+    EXPECT_TRUE(Input::GetKey("right"));
+    InputState::EndFrame();
+    EXPECT_TRUE(Input::GetKey("d"));
+    EXPECT_FALSE(Input::GetKeyDown("d"));
+    input.Handle(Key(SDLK_RIGHT, false));
+    EXPECT_FALSE(Input::GetKey("d"));
+    EXPECT_TRUE(Input::GetKeyUp("d"));
+}
+
+TEST_F(GameActionsTest, ButtonActionsPressTheButtonAFieldPointsAt) {
+    Load("a", R"({"objects": [
+        {"name": "Controls", "components": [{"type": "Probe", "label": "c", "other": "FireButton"}]},
+        {"name": "FireButton", "components": [{"type": "Button",
+            "onPress": ["Ping"], "onPressTargets": ["Target"],
+            "onRelease": ["Tock"], "onReleaseTargets": ["Target"]}]},
+        {"name": "Target", "components": [{"type": "Probe", "label": "t"}]}
+    ]})");
+    World* w = world.get();
+    GameActions actions(w);
+    ASSERT_NE(actions.FindButton("other"), nullptr);
+    actions.ButtonDown("other");
+    EXPECT_TRUE(actions.FindButton("other")->isPressed());
+    actions.ButtonUp("other");
+    EXPECT_FALSE(actions.FindButton("other")->isPressed());
+    EXPECT_EQ(test::g_events, (std::vector<std::string>{"c.Awake", "c.OnEnable", "t.Awake",
+                                                        "t.OnEnable", "t.Ping", "t.Tock"}));
+}
+
+TEST_F(GameActionsTest, ButtonActionsFallBackToTheObjectName) {
+    Load("a", R"({"objects": [
+        {"name": "btnDash", "components": [{"type": "Button", "onPress": ["Ping"], "onPressTargets": ["Target"]}]},
+        {"name": "Target", "components": [{"type": "Probe", "label": "t"}]}
+    ]})");
+    World* w = world.get();
+    GameActions actions(w);
+    test::g_events.clear();
+    actions.ButtonDown("btnDash");
+    actions.ButtonUp("btnDash");
+    actions.ButtonDown("noSuchButton");  // nothing to press: no crash, nothing run
+    actions.ButtonUp("noSuchButton");
+    EXPECT_EQ(test::g_events, std::vector<std::string>{"t.Ping"});
+}
+
+}  // namespace
+}  // namespace kv::input

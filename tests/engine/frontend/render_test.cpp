@@ -1,0 +1,384 @@
+// The window build's drawing, rendered through SDL's offscreen driver into
+// PNG files and read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "engine/art/art_library.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/video.h"
+#include "engine/render/world_renderer.h"
+#include "engine/ui/screen.h"
+#include "offscreen.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "support/test_world.h"
+
+namespace kv::render {
+namespace {
+
+constexpr SDL_Color kClear{24, 28, 38, 255};
+
+bool IsClear(SDL_Color c) {
+    return std::abs(c.r - kClear.r) < 4 && std::abs(c.g - kClear.g) < 4 &&
+           std::abs(c.b - kClear.b) < 4;
+}
+
+struct Box {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    bool empty() const { return maxX < 0; }
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+
+// Where the picture differs from the clear colour.
+Box Drawn(const test::Picture& p) {
+    Box b;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (!IsClear(p.At(x, y))) {
+                b.minX = std::min(b.minX, x);
+                b.maxX = std::max(b.maxX, x);
+                b.minY = std::min(b.minY, y);
+                b.maxY = std::max(b.maxY, y);
+            }
+    return b;
+}
+
+class RenderTest : public test::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        if (!sdl_.ok()) GTEST_SKIP() << "SDL offscreen video unavailable: " << sdl_.error();
+        ui::SetScreenSize(1280, 720);
+    }
+    void TearDown() override {
+        ui_.reset();
+        world_.reset();
+        texts_.reset();
+        textures_.reset();
+        video_.reset();
+        WorldFixture::TearDown();
+    }
+
+    void OpenWindow(int w = 1280, int h = 720) {
+        VideoOptions o;
+        o.width = w;
+        o.height = h;
+        std::string err;
+        video_ = Video::Open(o, err);
+        ASSERT_TRUE(video_) << err;
+        int rw = 0, rh = 0;
+        SDL_GetRendererOutputSize(video_->renderer(), &rw, &rh);
+        ASSERT_EQ(rw, w);
+        ASSERT_EQ(rh, h);
+        textures_ = std::make_unique<TextureCache>(video_->renderer(), art::ArtLibrary::Shared());
+        texts_ = std::make_unique<TextCache>(
+            video_->renderer(),
+            std::vector<std::filesystem::path>{"/usr/share/fonts/truetype/dejavu"});
+        world_ = std::make_unique<WorldRenderer>(video_->renderer(), *textures_, *texts_);
+        ui_ = std::make_unique<UiRenderer>(video_->renderer(), *textures_, *texts_);
+    }
+
+    std::unique_ptr<test::Picture> Frame(const std::string& name = "frame") {
+        video_->BeginFrame(kClear);
+        world_->Render(*world, video_->OutputScale());
+        ui_->Render(*world, video_->OutputScale());
+        const auto file = dir.path() / (name + ".png");
+        std::string err;
+        EXPECT_TRUE(video_->SaveScreenshot(file, err)) << err;
+        video_->Present();
+        auto pic = std::make_unique<test::Picture>(file);
+        EXPECT_TRUE(pic->loaded());
+        return pic;
+    }
+
+    // One sprite at the origin, the camera on it.
+    std::string OneSprite(const std::string& sprite, const std::string& extra = "",
+                          const std::string& transform = "") {
+        return R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+            {"name": "S")" +
+               transform + R"(, "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite +
+               "\"" + extra + "}]}]}";
+    }
+
+    test::OffscreenVideo sdl_;
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<UiRenderer> ui_;
+};
+
+const char* kBusyScene = R"({"objects": [
+    {"name": "Cam", "tag": "Cam", "position": [0, 2, -10]},
+    {"name": "Sky", "position": [-16, -3.6], "components": [{"type": "SpriteRenderer", "sprite": "truc_bg_0", "sortingLayer": "Background"}]},
+    {"name": "Hills", "position": [-16, -3.6], "components": [{"type": "SpriteRenderer", "sprite": "truc_bg_3", "sortingLayer": "Parallax"}]},
+    {"name": "Ground", "position": [0, 0], "scale": [24, 1, 1], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_top"}]},
+    {"name": "Ninja", "position": [0, 0], "components": [{"type": "SpriteRenderer", "sprite": "ninja_idle_0", "sortingOrder": 5}]}
+]})";
+
+struct LetterboxCase {
+    int w, h;
+};
+
+class Letterbox : public RenderTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(Letterbox, BarsAreBlackAndTheScreenIsNot) {
+    const auto [w, h] = GetParam();
+    OpenWindow(w, h);
+    Load("a", kBusyScene);
+    auto pic = Frame();
+    ASSERT_EQ(pic->width(), w);
+    ASSERT_EQ(pic->height(), h);
+    // The 16:9 screen scaled to fit, centred.
+    const double scale = std::min(w / 1280.0, h / 720.0);
+    const int cw = static_cast<int>(std::lround(1280 * scale)),
+              ch = static_cast<int>(std::lround(720 * scale));
+    const int x0 = (w - cw) / 2, y0 = (h - ch) / 2;
+    int content = 0, bars = 0, barPixels = 0;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            const bool inside = x >= x0 + 2 && x < x0 + cw - 2 && y >= y0 + 2 && y < y0 + ch - 2;
+            const bool outside = x < x0 - 1 || x >= x0 + cw + 1 || y < y0 - 1 || y >= y0 + ch + 1;
+            if (inside) content += !pic->IsBlack(x, y);
+            if (outside) {
+                ++barPixels;
+                bars += pic->IsBlack(x, y);
+            }
+            if (inside) {
+                ASSERT_FALSE(pic->IsBlack(x, y)) << "black inside the screen at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(content, 0);
+    EXPECT_EQ(bars, barPixels) << "bars must be black";
+    if (w * 720 != h * 1280) {
+        EXPECT_GT(barPixels, 0) << "a non-16:9 window has bars";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontend, Letterbox,
+                         ::testing::Values(LetterboxCase{1280, 720}, LetterboxCase{900, 800},
+                                           LetterboxCase{1400, 600}, LetterboxCase{640, 360}));
+
+TEST_F(RenderTest, ASceneIsNotBlank) {
+    OpenWindow();
+    Load("a", kBusyScene);
+    auto pic = Frame();
+    std::set<Uint32> colours;
+    for (int y = 0; y < 720; y += 3)
+        for (int x = 0; x < 1280; x += 3) {
+            SDL_Color c = pic->At(x, y);
+            colours.insert((c.r << 16) | (c.g << 8) | c.b);
+        }
+    EXPECT_GT(colours.size(), 200u);
+    EXPECT_GT(world_->stats().drawn, 3);
+}
+
+TEST_F(RenderTest, NegativeScaleMirrorsAboutThePivot) {
+    OpenWindow();
+    Load("a", OneSprite("ninja_run_2"));
+    auto normal = Frame("normal");
+    Load("b", OneSprite("ninja_run_2", "", R"(, "scale": [-1, 1, 1])"));
+    auto mirrored = Frame("mirrored");
+    Load("a", OneSprite("ninja_run_2", R"(, "flipX": true)"));
+    auto flipped = Frame("flipped");
+    const Box a = Drawn(*normal), b = Drawn(*mirrored);
+    ASSERT_FALSE(a.empty());
+    EXPECT_NEAR(b.minX, 1279 - a.maxX, 1);
+    EXPECT_NEAR(b.maxX, 1279 - a.minX, 1);
+    EXPECT_EQ(b.minY, a.minY);
+    int differing = 0, mismatched = 0;
+    for (int y = a.minY; y <= a.maxY; ++y)
+        for (int x = a.minX; x <= a.maxX; ++x) {
+            SDL_Color p = normal->At(x, y), q = mirrored->At(1279 - x, y), r = mirrored->At(x, y);
+            mismatched +=
+                std::abs(p.r - q.r) > 24 || std::abs(p.g - q.g) > 24 || std::abs(p.b - q.b) > 24;
+            differing +=
+                std::abs(p.r - r.r) > 24 || std::abs(p.g - r.g) > 24 || std::abs(p.b - r.b) > 24;
+        }
+    EXPECT_LT(mismatched, a.width() * a.height() / 50)
+        << "the mirror image must match pixel for pixel";
+    EXPECT_GT(differing, a.width() * a.height() / 20)
+        << "the sprite is not symmetric, so mirroring shows";
+    // flipX draws exactly what a negative scale draws.
+    const Box f = Drawn(*flipped);
+    EXPECT_EQ(f.minX, b.minX);
+    EXPECT_EQ(f.maxX, b.maxX);
+}
+
+TEST_F(RenderTest, RotationTurnsTheSprite) {
+    OpenWindow();
+    Load("a", OneSprite("truc_platform"));
+    const Box flat = Drawn(*Frame("flat"));
+    Load("b", OneSprite("truc_platform", "", R"(, "rotation": [0, 0, 90])"));
+    const Box turned = Drawn(*Frame("turned"));
+    ASSERT_FALSE(flat.empty());
+    ASSERT_GT(flat.width(), flat.height());
+    EXPECT_NEAR(turned.width(), flat.height(), 3);
+    EXPECT_NEAR(turned.height(), flat.width(), 3);
+}
+
+TEST_F(RenderTest, SortingLayerAndOrderDecideWhatIsOnTop) {
+    OpenWindow();
+    auto scene = [](const char* coinLayer, int coinOrder) {
+        return std::string(R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+            {"name": "Coin", "position": [0, -0.5], "components": [{"type": "SpriteRenderer", "sprite": "coin_0", "sortingLayer": ")") +
+               coinLayer + R"(", "sortingOrder": )" + std::to_string(coinOrder) + R"(}]},
+            {"name": "Soil", "position": [0, 0], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill"}]}]})";
+    };
+    Load("a", scene("Front", 0));
+    const SDL_Color coinOnTop = Frame("front")->At(640, 392);
+    Load("b", scene("Background", 0));
+    const SDL_Color soilOnTop = Frame("back")->At(640, 392);
+    Load("a", scene("Default", -1));  // same layer, lower order
+    const SDL_Color lowerOrder = Frame("lower")->At(640, 392);
+    Load("b", scene("Default", 1));
+    const SDL_Color higherOrder = Frame("higher")->At(640, 392);
+    auto same = [](SDL_Color x, SDL_Color y) {
+        return std::abs(x.r - y.r) < 6 && std::abs(x.g - y.g) < 6 && std::abs(x.b - y.b) < 6;
+    };
+    EXPECT_FALSE(same(coinOnTop, soilOnTop));
+    EXPECT_TRUE(same(lowerOrder, soilOnTop));
+    EXPECT_TRUE(same(higherOrder, coinOnTop));
+}
+
+TEST_F(RenderTest, TintAndAlphaMultiplyTheSprite) {
+    OpenWindow();
+    Load("a", OneSprite("truc_ground_fill"));
+    const SDL_Color plain = Frame("plain")->At(640, 400);
+    Load("b", OneSprite("truc_ground_fill", R"(, "color": [1, 0, 0, 1])"));
+    const SDL_Color red = Frame("red")->At(640, 400);
+    Load("a", OneSprite("truc_ground_fill", R"(, "color": [1, 1, 1, 0.5])"));
+    const SDL_Color half = Frame("half")->At(640, 400);
+    EXPECT_NEAR(red.r, plain.r, 3);
+    EXPECT_LE(red.g, 2);
+    EXPECT_LE(red.b, 2);
+    EXPECT_NEAR(half.r, (plain.r + kClear.r) / 2.0, 4);
+    EXPECT_NEAR(half.g, (plain.g + kClear.g) / 2.0, 4);
+}
+
+TEST_F(RenderTest, OffScreenSpritesAreCulled) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [100, 0, -10]},
+        {"name": "Near", "position": [101, 0], "components": [{"type": "SpriteRenderer", "sprite": "coin_0"}]},
+        {"name": "Far", "position": [0, 0], "components": [{"type": "SpriteRenderer", "sprite": "coin_0"}]},
+        {"name": "Edge", "position": [110.2, 0], "components": [{"type": "SpriteRenderer", "sprite": "coin_0"}]},
+        {"name": "Above", "position": [100, 30], "components": [{"type": "SpriteRenderer", "sprite": "coin_0"}]}]})");
+    auto pic = Frame();
+    EXPECT_EQ(world_->stats().drawn, 2);  // Near, and Edge which pokes in at the right
+    EXPECT_EQ(world_->stats().culled, 2);
+    EXPECT_FALSE(Drawn(*pic).empty());
+}
+
+TEST_F(RenderTest, FloatingTextDrawsAboveTheLevel) {
+    OpenWindow();
+    if (!texts_->available()) GTEST_SKIP() << "no DejaVu font installed";
+    Load("a", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+        {"name": "Soil", "scale": [4, 4, 1], "position": [0, 2], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill"}]},
+        {"name": "Num", "components": [{"type": "TextMesh", "text": "+888", "characterSize": 1, "color": [1, 1, 0, 1], "sortingOrder": 50}]}]})");
+    auto pic = Frame();
+    int yellow = 0;
+    for (int y = 300; y < 420; ++y)
+        for (int x = 500; x < 780; ++x) {
+            SDL_Color c = pic->At(x, y);
+            yellow += c.r > 220 && c.g > 220 && c.b < 60;
+        }
+    EXPECT_GT(yellow, 500);
+}
+
+// A 400x400 white widget in the middle of the screen.
+const char* kWidget =
+    R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "W", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": "Image"}]}]}]})";
+
+TEST_F(RenderTest, RadialFillCoversItsShareClockwiseFromTheTop) {
+    OpenWindow();
+    Load("a", kWidget);
+    Image* img = Scene::Find("W")->GetComponent<Image>();
+    img->type = ImageType::Filled;
+    img->fillMethod = FillMethod::Radial360;
+    img->fillOrigin = 2;  // top
+    img->fillClockwise = true;
+    img->SetFillAmount(0.25f);
+    auto quarter = Frame("quarter");
+    EXPECT_EQ(quarter->At(740, 260).r, 255) << "top-right quarter filled";
+    EXPECT_TRUE(IsClear(quarter->At(540, 260))) << "top-left empty";
+    EXPECT_TRUE(IsClear(quarter->At(740, 460))) << "bottom-right empty";
+    img->SetFillAmount(0.625f);  // down through the bottom to the lower left
+    auto most = Frame("most");
+    EXPECT_EQ(most->At(740, 460).r, 255);
+    EXPECT_EQ(most->At(600, 540).r, 255) << "just left of the bottom";
+    EXPECT_TRUE(IsClear(most->At(460, 300))) << "upper left still empty";
+    img->fillClockwise = false;
+    img->SetFillAmount(0.25f);
+    auto counter = Frame("counter");
+    EXPECT_EQ(counter->At(540, 260).r, 255);
+    EXPECT_TRUE(IsClear(counter->At(740, 260)));
+}
+
+TEST_F(RenderTest, HorizontalAndVerticalFills) {
+    OpenWindow();
+    Load("a", kWidget);
+    Image* img = Scene::Find("W")->GetComponent<Image>();
+    img->type = ImageType::Filled;
+    img->fillMethod = FillMethod::Horizontal;
+    img->SetFillAmount(0.5f);
+    auto left = Frame("left");
+    EXPECT_EQ(left->At(540, 360).r, 255);
+    EXPECT_TRUE(IsClear(left->At(740, 360)));
+    img->fillOrigin = 1;
+    auto right = Frame("right");
+    EXPECT_TRUE(IsClear(right->At(540, 360)));
+    EXPECT_EQ(right->At(740, 360).r, 255);
+    img->fillMethod = FillMethod::Vertical;
+    img->fillOrigin = 0;
+    img->SetFillAmount(0.3f);
+    auto bottom = Frame("bottom");
+    EXPECT_EQ(bottom->At(640, 520).r, 255);
+    EXPECT_TRUE(IsClear(bottom->At(640, 400)));
+    img->SetFillAmount(0.0f);
+    EXPECT_TRUE(Drawn(*Frame("empty")).empty());
+}
+
+TEST_F(RenderTest, PressedAndDisabledButtonsAreTinted) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}, {"type": "Image"}, {"type": "Button"}]}]}]})");
+    Button* b = Scene::Find("B")->GetComponent<Button>();
+    EXPECT_EQ(Frame("up")->At(640, 360).r, 255);
+    b->Press();
+    EXPECT_NEAR(Frame("down")->At(640, 360).r, 0.78 * 255, 3);
+    b->Release();
+    b->interactable = false;
+    const SDL_Color off = Frame("off")->At(640, 360);
+    // 0.6 grey at 0.6 opacity over the clear colour.
+    EXPECT_NEAR(off.r, 0.6 * 0.6 * 255 + 0.4 * kClear.r, 4);
+}
+
+TEST_F(RenderTest, PointerHitsTheTopmostWidget) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Jump", "position": [-300, 0], "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}],
+         "children": [{"name": "Icon", "components": [{"type": "RectTransform", "sizeDelta": [60, 60]}, {"type": "Image", "color": [0, 0, 1, 1]}]}]},
+        {"name": "Fire", "position": [300, 0], "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Cover", "position": [300, 0], "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image", "color": [0, 0, 0, 0.5]}]},
+        {"name": "Glass", "position": [0, 0], "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image", "raycastTarget": false}]}]}]})");
+    Frame();
+    const Button* jump = Scene::Find("Jump")->GetComponent<Button>();
+    const UiHitArea* hit = ui_->HitTest(340, 360);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->target, jump->handle()) << "the icon belongs to its button";
+    hit = ui_->HitTest(940, 360);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->target.index, 0u) << "the cover above the fire button catches the pointer";
+    EXPECT_EQ(ui_->HitTest(640, 360), nullptr) << "not a pointer target";
+    EXPECT_EQ(ui_->HitTest(100, 100), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::render
