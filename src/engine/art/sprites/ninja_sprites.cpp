@@ -80,12 +80,14 @@ FigurePose TuckPose() {
 }
 
 FigurePose FallPose() {
+    // Arms flung up and out (a chibi head leaves no room for hands above it),
+    // scarf streaming upward behind.
     FigurePose p;
     p.hip = {0.0f, -0.52f};
-    p.lean = -0.05f;
+    p.lean = -0.08f;
     p.frontThigh = 0.40f, p.frontShin = 0.05f, p.backThigh = -0.30f, p.backShin = -0.55f;
-    p.frontUpperArm = 2.0f, p.frontForearm = 2.45f, p.backUpperArm = -2.1f, p.backForearm = -2.6f;
-    p.scarfLift = 1.15f;
+    p.frontUpperArm = 1.55f, p.frontForearm = 2.2f, p.backUpperArm = -1.8f, p.backForearm = -2.45f;
+    p.scarfLift = 0.85f;
     p.scarfPhase = 1.0f;
     p.scarfLength = 0.9f;
     return p;
