@@ -2,6 +2,7 @@
 //   sprites.png         every sprite on a checker, labelled by index
 //   world_<name>.png    a 1280x720 mock scene: the six parallax layers,
 //                       terrain, props, pickups and the ninja
+//   board.png           a board (9-slice panel, stars, buttons) over a level
 // Usage: art_preview [output-dir] [name-prefix-filter]
 #include <SDL.h>
 #include <SDL_image.h>
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     } else if (only.rfind("world_", 0) != 0) {
         ContactSheet(lib, only, dir + "/sheet_" + only + ".png", 260);
     }
+    if (only.empty() || only == "board") SavePng(MockBoard(lib), dir + "/board.png");
     for (const char* world : {"truc", "rung", "nui", "Boss"}) {
         if (!only.empty() && only != std::string("world_") + world && only != "worlds") continue;
         SavePng(MockScene(lib, world), dir + "/world_" + world + ".png");

@@ -120,4 +120,64 @@ Image MockScene(ArtLibrary& lib, const std::string& world) {
     return screen;
 }
 
+namespace {
+
+// Stretches a sprite as a 9-slice with equal fixed margins into a rectangle.
+void NineSlice(Image& dst, const Image& src, int margin, int x, int y, int w, int h) {
+    const int sw = src.width(), sh = src.height();
+    auto srcX = [&](int dx) {
+        if (dx < margin) return dx;
+        if (dx >= w - margin) return sw - (w - dx);
+        float t = static_cast<float>(dx - margin) / std::max(1, w - 2 * margin);
+        return margin + static_cast<int>(t * (sw - 2 * margin));
+    };
+    auto srcY = [&](int dy) {
+        if (dy < margin) return dy;
+        if (dy >= h - margin) return sh - (h - dy);
+        float t = static_cast<float>(dy - margin) / std::max(1, h - 2 * margin);
+        return margin + static_cast<int>(t * (sh - 2 * margin));
+    };
+    Image patch(w, h);
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx) patch.at(dx, dy) = src.at(srcX(dx), srcY(dy));
+    dst.Draw(patch, x, y);
+}
+
+void PlacePx(Image& screen, const Sprite* s, float x, float y) {
+    if (!s) return;
+    screen.Draw(s->image, static_cast<int>(x - s->pivotX * s->image.width()),
+                static_cast<int>(y - s->pivotY * s->image.height()));
+}
+
+}  // namespace
+
+Image MockBoard(ArtLibrary& lib) {
+    Image screen = MockScene(lib, "truc");
+    // Dim the level behind the board.
+    Image dim(screen.width(), screen.height());
+    dim.Clear({0, 0, 0, 140});
+    screen.Draw(dim, 0, 0);
+    NineSlice(screen, lib.Get("panel_9slice")->image, 32, 320, 130, 640, 420);
+    for (int i = 0; i < 3; ++i)
+        PlacePx(screen, lib.Get(i < 2 ? "star_on" : "star_off"), 540 + i * 100.0f, 230);
+    PlacePx(screen, lib.Get("button_wide"), 640, 360);
+    PlacePx(screen, lib.Get("button_wide_pressed"), 640, 470);
+    PlacePx(screen, lib.Get("padlock"), 880, 230);
+    PlacePx(screen, lib.Get("btn_dash"), 200, 620);
+    PlacePx(screen, lib.Get("btn_disguise"), 340, 620);
+    PlacePx(screen, lib.Get("btn_check"), 480, 620);
+    // A cooldown cover drained to its last third, clockwise from the top.
+    const Sprite* cover = lib.Get("btn_cover");
+    Image part = cover->image;
+    const float cx = part.width() / 2.0f, cy = part.height() / 2.0f;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            float a = std::atan2(x + 0.5f - cx, cy - (y + 0.5f));  // 0 at top, clockwise
+            if (a < 0) a += 2 * 3.14159265f;
+            if (a < 2 * 3.14159265f * (2.0f / 3)) part.at(x, y) = {};
+        }
+    screen.Draw(part, 200 - static_cast<int>(cx), 620 - static_cast<int>(cy));
+    return screen;
+}
+
 }  // namespace kv::art

@@ -176,7 +176,7 @@ Sprite ButtonCover() {
     SpriteDraft d(120, 120, 60, 60, 120.0f, kInterfacePpu);
     Path disc;
     disc.Circle({0, 0}, 0.45f);
-    d.canvas().Fill(disc, Color{0.02f, 0.02f, 0.05f, 0.62f});
+    d.canvas().Fill(disc, Color{0.02f, 0.02f, 0.05f, 0.7f});
     return d.Finish();
 }
 
