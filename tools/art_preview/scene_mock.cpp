@@ -83,7 +83,10 @@ Image MockScene(ArtLibrary& lib, const std::string& world) {
         float x = i * tile;
         const Sprite* t = (i == 16) ? edgeR : (i == 20) ? edgeL : top;
         Place(screen, t, x + tile / 2, groundY);
-        for (int r = 1; r < 4; ++r) Place(screen, fill, x + tile / 2, groundY + r * tile);
+        const Sprite* below = (i == 16)   ? lib.Get(world + "_ground_side_r")
+                              : (i == 20) ? lib.Get(world + "_ground_side_l")
+                                          : fill;
+        for (int r = 1; r < 4; ++r) Place(screen, below, x + tile / 2, groundY + r * tile);
     }
     // A raised platform and a wall column.
     Place(screen, lib.Get(world + "_platform"), 19 * tile, groundY - 3.2f * tile);

@@ -216,7 +216,7 @@ TEST(ArtLibraryTest, TerrainFillTilesBothWays) {
     // Stacked tiles: the step across a tile border is no larger than the
     // largest step between neighbouring rows or columns inside the tile.
     for (const char* w : {"truc", "rung", "nui", "Boss"}) {
-        for (const char* t : {"_ground_fill", "_wall"}) {
+        for (const char* t : {"_ground_fill", "_wall", "_ground_side_l", "_ground_side_r"}) {
             std::string name = std::string(w) + t;
             const Image& img = Library().Get(name)->image;
             const int width = img.width(), height = img.height();
@@ -237,7 +237,9 @@ TEST(ArtLibraryTest, TerrainFillTilesBothWays) {
             long maxCol = 0, maxRow = 0;
             for (int x = 0; x + 1 < width; ++x) maxCol = std::max(maxCol, colStep(x, x + 1));
             for (int y = 0; y + 1 < height; ++y) maxRow = std::max(maxRow, rowStep(y, y + 1));
-            EXPECT_LE(colStep(width - 1, 0), maxCol + 64) << name;
+            // Side tiles end a strip, so only their vertical seam matters.
+            bool side = name.find("_side_") != std::string::npos;
+            if (!side) EXPECT_LE(colStep(width - 1, 0), maxCol + 64) << name;
             EXPECT_LE(rowStep(height - 1, 0), maxRow + 64) << name;
         }
     }

@@ -3,6 +3,7 @@
 // 0.25 unit above the cell (their grass, moss, snow or stone lip).
 // ground_top/ground_fill/wall tile horizontally; ground_fill and wall also
 // vertically; ground_top's soil continues into ground_fill below it.
+// ground_side_l/_r are the fill tiles under ground_edge_l/_r.
 #include <cmath>
 
 #include "engine/art/noise.h"
@@ -182,9 +183,29 @@ Sprite GroundEdge(const WorldStyle& s, bool left) {
     return top;
 }
 
+// The fill under a strip end: soil cut straight at the same side as the
+// edge tile above it (x = 10 px), with the same rim, tiling vertically.
+Sprite GroundSide(const WorldStyle& s, bool left) {
+    Sprite fill = GroundFill(s);
+    Image mask(kTile, kTile);
+    Canvas mc(mask);
+    mc.Fill(Path().Rect(left ? 10 : 0, 0, kTile - 10, kTile), Color{1, 1, 1, 1});
+    MaskWith(fill.image, mask);
+    Canvas c(fill.image);
+    float x = left ? 10.5f : kTile - 10.5f;
+    c.Stroke(Polyline({{x, -2}, {x, kTile + 2.0f}}), 3.0f, Color{0, 0, 0, 0.3f}, Blend::SourceAtop);
+    // The ink line only on the cut side: the others meet neighbouring tiles.
+    float ink = left ? 9.4f : kTile - 9.4f;
+    c.Stroke(Polyline({{ink, -2}, {ink, kTile + 2.0f}}), 1.2f,
+             Color{s.ink.r, s.ink.g, s.ink.b, 0.55f});
+    return fill;
+}
+
 }  // namespace
 
 void AddTerrainSprites(SpriteCatalogue& out, const WorldStyle& s) {
+    out[s.name + "_ground_side_l"] = [&s] { return GroundSide(s, true); };
+    out[s.name + "_ground_side_r"] = [&s] { return GroundSide(s, false); };
     out[s.name + "_ground_top"] = [&s] { return GroundTop(s); };
     out[s.name + "_ground_fill"] = [&s] { return GroundFill(s); };
     out[s.name + "_ground_edge_l"] = [&s] { return GroundEdge(s, true); };
