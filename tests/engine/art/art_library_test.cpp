@@ -239,7 +239,9 @@ TEST(ArtLibraryTest, TerrainFillTilesBothWays) {
             for (int y = 0; y + 1 < height; ++y) maxRow = std::max(maxRow, rowStep(y, y + 1));
             // Side tiles end a strip, so only their vertical seam matters.
             bool side = name.find("_side_") != std::string::npos;
-            if (!side) EXPECT_LE(colStep(width - 1, 0), maxCol + 64) << name;
+            if (!side) {
+                EXPECT_LE(colStep(width - 1, 0), maxCol + 64) << name;
+            }
             EXPECT_LE(rowStep(height - 1, 0), maxRow + 64) << name;
         }
     }
