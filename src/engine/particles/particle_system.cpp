@@ -190,7 +190,8 @@ void ParticleSystem::Simulate(float dt) {
             if (burstTimes[i] >= t0 && burstTimes[i] < t1)
                 Emit(i < burstCounts.size() ? burstCounts[i] : 0);
         emitCarry_ += std::max(0.0f, rateOverTime) * (t1 - t0);
-        const int n = static_cast<int>(emitCarry_);
+        // A rate of 10/s over 0.1 s owes exactly one particle, not 0.9999.
+        const int n = static_cast<int>(emitCarry_ + 1e-6);
         emitCarry_ -= n;
         Emit(n);
         time_ = t1;
