@@ -130,6 +130,21 @@ public:
 std::shared_ptr<HostBridge> GetHostBridge();
 void SetHostBridge(std::shared_ptr<HostBridge> bridge);
 
+/// How the desktop stand-in for the publisher's host behaves: it answers
+/// the service start with "onFinish" and every interstitial load with
+/// "onLoaded" (or "onError" when `adsFill` is off) after `answerSeconds` of
+/// real time, returns `promotion` as the promotion list, logs every call
+/// ("Host: Class.method(args)") and shows toasts over the game.
+struct SimulatedHostOptions {
+    double answerSeconds = 1.5;
+    bool adsFill = true;
+    std::string promotion;
+    std::string sdkClass, adsClass;  // App and AdConfig class names
+};
+/// Installs the simulated host as this process's bridge (desktop only; the
+/// game installs it when its settings ask for it).
+void InstallSimulatedHost(const SimulatedHostOptions& options);
+
 /// Masks an identifier or key for logs: all but the last four characters
 /// become '*'; values of eight characters or fewer are masked entirely.
 std::string MaskSecret(std::string_view secret);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 #include "game/state/saved_keys.h"
 #include "platform/prefs.h"
@@ -206,6 +208,22 @@ TEST_F(Lives, AnUnparsableTimestampReadsAsZero) {
     EXPECT_EQ(LivesManager::ParseTimestamp("12.5x"), 0);
     EXPECT_EQ(LivesManager::ParseTimestamp(""), 0);
     EXPECT_EQ(LivesManager::ParseTimestamp("1800000300.25"), 1800000300.25);
+}
+
+TEST_F(Lives, ThePanelTemplateShowsTheStock) {
+    std::ifstream in(std::string(KV_TEST_DIR) + "/services/data/templates/LivesPanel.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    dir.Write("templates/LivesPanel.json", text.str());
+    Load("a", R"({"objects": [{"name": "Menu", "components": [{"type": "Canvas"}],
+                  "children": [{"template": "LivesPanel"}]}]})");
+    Ticks(1);
+    auto* lm = Scene::Find("LivesPanel")->GetComponent<LivesManager>();
+    ASSERT_NE(lm, nullptr);
+    lm->looseOneLife();
+    lm->updateUserInterface();
+    EXPECT_EQ(LivesText(), "4");
+    EXPECT_EQ(TimerText(), "5:00");
 }
 
 TEST(LivesTimestamp, RoundTripsExactly) {

@@ -116,6 +116,7 @@ void splPageControl::Awake() {
     if (popupNetwork) popupNetwork->SetActive(false);
     StartRoutine(kTimer1, CheckNetWorkError1());
     const ServiceSettings& settings = Utils::Settings();
+    InstallDesktopHostIfConfigured();
     try {
         ConstantSdk::sdkControl = std::make_shared<SDKControl>();
         SDKControl& sdk = *ConstantSdk::sdkControl;

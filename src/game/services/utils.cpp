@@ -1,5 +1,6 @@
 #include "game/services/utils.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -51,6 +52,10 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
         Read(j, "firebaseAppId", s.firebaseAppId, errors);
         Read(j, "firebaseKey", s.firebaseKey, errors);
         Read(j, "videoGameId", s.videoGameId, errors);
+        Read(j, "host", s.host, errors);
+        Read(j, "simulatedAnswerSeconds", s.simulatedAnswerSeconds, errors);
+        Read(j, "simulatedAdsFill", s.simulatedAdsFill, errors);
+        Read(j, "simulatedPromotion", s.simulatedPromotion, errors);
         Read(j, "gameTitle", s.gameTitle, errors);
         Read(j, "houseAdsEnabled", s.houseAdsEnabled, errors);
         Read(j, "houseAdSeconds", s.houseAdSeconds, errors);
@@ -58,6 +63,16 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
             errors += std::string(errors.empty() ? "" : "; ") + "\"houseAdSeconds\" out of range";
             s.houseAdSeconds = ServiceSettings{}.houseAdSeconds;
         }
+    }
+    if (s.host != "none" && s.host != "simulated") {
+        errors +=
+            std::string(errors.empty() ? "" : "; ") + "\"host\" is neither none nor simulated";
+        s.host = "none";
+    }
+    if (!(s.simulatedAnswerSeconds >= 0 && s.simulatedAnswerSeconds < 60)) {
+        errors +=
+            std::string(errors.empty() ? "" : "; ") + "\"simulatedAnswerSeconds\" out of range";
+        s.simulatedAnswerSeconds = ServiceSettings{}.simulatedAnswerSeconds;
     }
     if (error) *error = errors;
     return s;
@@ -81,7 +96,16 @@ bool LoadSettingsFile(const std::string& path) {
 }
 
 const ServiceSettings& Settings() {
-    if (!g_settings) LoadSettingsFile(SettingsPath());
+    if (!g_settings) {
+        LoadSettingsFile(SettingsPath());
+        if (const char* host = std::getenv("KAVELOR_HOST")) {
+            const std::string h = host;
+            if (h == "none" || h == "simulated")
+                g_settings->host = h;
+            else
+                LogWarning("KAVELOR_HOST=" + h + " is neither none nor simulated; ignored");
+        }
+    }
     return *g_settings;
 }
 

@@ -26,6 +26,14 @@ struct ServiceSettings {
     std::string firebaseKey = "AIzaSyKavelorTestKey0000000000000000000";
     std::string videoGameId = "1234567";
 
+    /// The host on desktop: "none" (offline clients) or "simulated" (a
+    /// stand-in that answers like the publisher's host). The environment
+    /// variable KAVELOR_HOST overrides it.
+    std::string host = "none";
+    double simulatedAnswerSeconds = 1.5;
+    bool simulatedAdsFill = true;
+    std::string simulatedPromotion;
+
     /// Title of every reminder notification.
     std::string gameTitle = "Kavelor";
     /// Whether the desktop video-ads service offers its house ad.

@@ -2,14 +2,27 @@
 
 #include "game/services/utils.h"
 #include "platform/ads.h"
+#include "platform/app.h"
+#include "platform/host_bridge.h"
 
 namespace kv {
 
 void InitializeVideoAds() {
     const ServiceSettings& s = Utils::Settings();
-    ConfigureVideoAds(VideoAdsOptions{s.houseAdsEnabled, s.houseAdSeconds, s.VideoAdsClassName,
-                                      s.VideoAdsListenerClassName});
+    // Only the Android host has a video service; elsewhere the house ad plays.
+    const bool android = Application::isAndroid();
+    ConfigureVideoAds(VideoAdsOptions{s.houseAdsEnabled, s.houseAdSeconds,
+                                      android ? s.VideoAdsClassName : std::string(),
+                                      android ? s.VideoAdsListenerClassName : std::string()});
     GetVideoAdsService().Initialize(s.videoGameId);
+}
+
+void InstallDesktopHostIfConfigured() {
+    const ServiceSettings& s = Utils::Settings();
+    if (Application::isAndroid() || GetHostBridge() || s.host != "simulated") return;
+    InstallSimulatedHost(SimulatedHostOptions{s.simulatedAnswerSeconds, s.simulatedAdsFill,
+                                              s.simulatedPromotion, s.SDKNewClassName,
+                                              s.AdsClassName});
 }
 
 }  // namespace kv

@@ -7,4 +7,9 @@ namespace kv {
 /// the video game identifier (a second call changes nothing).
 void InitializeVideoAds();
 
+/// On desktop, installs the simulated host when the settings ask for one and
+/// no host is installed yet. The start-up screen calls it before it makes
+/// the service facade.
+void InstallDesktopHostIfConfigured();
+
 }  // namespace kv
