@@ -96,6 +96,17 @@ void DrawScarfTail(Canvas& c, const FigurePose& p, Vec2 anchor, float lengthScal
     Path ribbon = RibbonPath(pts, 0.15f * widthScale, 0.07f * widthScale);
     c.Stroke(ribbon, kLine, kInk);
     c.Fill(ribbon, paint);
+    // A sheen along the upper side of the cloth gives it volume.
+    std::vector<Vec2> sheen;
+    for (int i = 1; i < n - 2; ++i) {
+        float s = static_cast<float>(i) / n;
+        Vec2 d = (pts[i + 1] - pts[i - 1]).Normalized();
+        Vec2 side{-d.y, d.x};
+        if (side.y > 0) side = -side;  // the side facing up
+        sheen.push_back(pts[i] + side * (0.035f * widthScale * (1.0f - 0.5f * s)));
+    }
+    c.Stroke(Polyline(sheen), 0.022f * widthScale, Color{1, 0.75f, 0.7f, 1}, Blend::SourceOver,
+             0.55f);
 }
 
 Vec2 ShoeForward(Vec2 knee, Vec2 foot) {
