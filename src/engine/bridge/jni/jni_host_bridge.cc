@@ -13,15 +13,27 @@ using jni::GetLang;
 using jni::Lang;
 using jni::LocalFrame;
 
+// Detaches, when its thread ends, a thread this bridge attached: a thread
+// that ends while attached keeps the VM from shutting down (and aborts on
+// Android).
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+
 JNIEnv* EnvFor(JavaVM* vm) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) return env;
 #ifdef __ANDROID__
-    if (vm->AttachCurrentThread(&env, nullptr) == JNI_OK) return env;
+    if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
 #else
-    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) return env;
+    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
 #endif
-    return nullptr;
+    thread_local AttachedThread attached;
+    attached.vm = vm;
+    return env;
 }
 
 class JniObject : public HostObject {
