@@ -100,6 +100,8 @@ public:
     /// Always within 0..1 (1 = full), whatever was written.
     float fillAmount() const;
     void SetFillAmount(float v);
+    /// Clamps a fill amount that came from data.
+    void Awake() override { SetFillAmount(fillAmount_); }
     static void Reflect(ClassBuilder& b);
 
 private:
