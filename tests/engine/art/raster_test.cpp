@@ -54,6 +54,26 @@ TEST(ArtRasterTest, CircleAreaMatchesPiRSquared) {
     }
 }
 
+TEST(ArtRasterTest, PathShapesHaveTheirGeometricArea) {
+    struct Case {
+        const char* what;
+        Path path;
+        double area;
+    };
+    const float pi = Mathf::PI;
+    std::vector<Case> cases;
+    cases.push_back({"round rect", Path().RoundRect(8, 8, 40, 30, 6), 40 * 30 - (4 - pi) * 36});
+    cases.push_back({"ellipse", Path().Ellipse({32, 32}, 20, 9), pi * 20 * 9});
+    cases.push_back({"capsule", Path().Capsule({16, 32}, {48, 32}, 5), 32 * 10 + pi * 25});
+    // Half disc: an arc from the left to the right through the bottom, closed.
+    cases.push_back({"half disc", Path().Arc({32, 32}, 16, pi, 0).Close(), pi * 128});
+    cases.push_back({"square star", Path().Star({32, 32}, 4, 20, 20 * 0.70710678f), 800.0});
+    for (const Case& c : cases) {
+        double slack = std::max(1.0, c.area * 0.006);
+        EXPECT_NEAR(FillMask(c.path, FillRule::NonZero).Area(), c.area, slack) << c.what;
+    }
+}
+
 TEST(ArtRasterTest, FillRulesDifferOnNestedSameDirectionContours) {
     Path ring;
     ring.Circle({32, 32}, 20).Circle({32, 32}, 10);  // both wound the same way
