@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/focus_pause.h"
 #include "engine/app/frame_pacing.h"
 #include "engine/app/frontend_options.h"
 #include "engine/app/game_actions.h"
@@ -153,10 +154,14 @@ int RunWindowed(int argc, char** argv) {
 
     SoundBank bank((dataDir / "music").string());
     std::unique_ptr<AudioOutput> audio;
-    if (o.mute)
-        audio = std::make_unique<NullAudioOutput>(bank);
-    else
+    NullAudioOutput* silent = nullptr;  // its record of plays is not needed here
+    if (o.mute) {
+        auto null = std::make_unique<NullAudioOutput>(bank);
+        silent = null.get();
+        audio = std::move(null);
+    } else {
         audio = CreateAudioOutput(bank, false);
+    }
     audio::SetAudioOutput(audio.get());
     // The interface always lays out on the letterboxed 1280x720 screen.
     ui::SetScreenSize(static_cast<int>(render::kScreenWidth),
@@ -208,7 +213,7 @@ int RunWindowed(int argc, char** argv) {
     };
 
     const bool scripted = o.frames > 0;  // a fixed number of frames for files, not for play
-    bool appPaused = false;
+    FocusPause focus(world, [&input] { input.ReleaseEverything(); });
     bool running = true;
     bool screenshotRequested = false;
     int frame = 0;
@@ -222,14 +227,10 @@ int RunWindowed(int argc, char** argv) {
             if (e.type == SDL_QUIT) {
                 running = false;
             } else if (e.type == SDL_WINDOWEVENT && !scripted) {
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !appPaused) {
-                    // Nothing may stay held while the player is away.
-                    input.ReleaseEverything();
-                    appPaused = true;
-                    world->ApplicationPause(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && appPaused) {
-                    appPaused = false;
-                    world->ApplicationPause(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    focus.FocusLost();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    focus.FocusGained();
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     rememberWindow();
                 }
@@ -258,6 +259,7 @@ int RunWindowed(int argc, char** argv) {
             break;
         }
         InputState::EndFrame();
+        if (silent) silent->ClearEvents();
         if (world->sceneName() != lastScene) {
             // The buttons under the pointers went with the old scene.
             lastScene = world->sceneName();

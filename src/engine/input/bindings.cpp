@@ -42,7 +42,8 @@ Table ParseTable(const nlohmann::json& j, const char* section) {
     return out;
 }
 
-std::optional<Bindings> TryFile(const std::filesystem::path& file, std::string& why) {
+std::optional<Bindings> TryFile(const std::filesystem::path& file, const Bindings& base,
+                                std::string& why) {
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) {
         why = "no file " + file.string();
@@ -54,7 +55,7 @@ std::optional<Bindings> TryFile(const std::filesystem::path& file, std::string& 
         return std::nullopt;
     }
     try {
-        return ParseBindings(nlohmann::json::parse(in));
+        return ParseBindings(nlohmann::json::parse(in), base);
     } catch (const std::exception& e) {
         why = file.string() + ": " + e.what();
         return std::nullopt;
@@ -96,9 +97,9 @@ Bindings DefaultBindings() {
     return b;
 }
 
-Bindings ParseBindings(const nlohmann::json& doc) {
+Bindings ParseBindings(const nlohmann::json& doc, const Bindings& base) {
     if (!doc.is_object()) throw std::runtime_error("the bindings must be a JSON object");
-    Bindings b;
+    Bindings b = base;
     for (auto& [key, value] : doc.items()) {
         if (key == "keyboard") {
             b.keyboard = ParseTable(value, "keyboard");
@@ -128,27 +129,29 @@ nlohmann::json BindingsToJson(const Bindings& b) {
 LoadedBindings LoadBindings(const std::filesystem::path& userFile,
                             const std::filesystem::path& defaultsFile) {
     LoadedBindings out;
-    std::string whyUser, whyDefaults;
-    if (auto b = TryFile(userFile, whyUser)) {
-        out.bindings = std::move(*b);
+    std::string whyDefaults, whyUser;
+    Bindings defaults = DefaultBindings();
+    std::filesystem::path defaultsSource;
+    if (auto d = TryFile(defaultsFile, defaults, whyDefaults)) {
+        defaults = std::move(*d);
+        defaultsSource = defaultsFile;
+    } else {
+        LogWarning("bindings: " + whyDefaults + "; using the built-in defaults");
+    }
+    if (auto u = TryFile(userFile, defaults, whyUser)) {
+        out.bindings = std::move(*u);
         out.source = userFile;
         return out;
     }
-    if (auto b = TryFile(defaultsFile, whyDefaults)) {
-        out.bindings = std::move(*b);
-        out.source = defaultsFile;
-        out.message = "bindings: " + whyUser + "; using the defaults";
-        // A missing player file is the normal case; a broken one is worth a warning.
-        std::error_code ec;
-        if (std::filesystem::exists(userFile, ec))
-            LogWarning(out.message);
-        else
-            Log(out.message);
-        return out;
-    }
-    out.bindings = DefaultBindings();
-    out.message = "bindings: " + whyUser + "; " + whyDefaults + "; using the built-in defaults";
-    LogWarning(out.message);
+    out.bindings = std::move(defaults);
+    out.source = defaultsSource;
+    out.message = "bindings: " + whyUser + "; using the defaults";
+    // A missing player file is the normal case; a broken one is worth a warning.
+    std::error_code ec;
+    if (std::filesystem::exists(userFile, ec))
+        LogWarning(out.message);
+    else
+        Log(out.message);
     return out;
 }
 

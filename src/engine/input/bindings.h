@@ -29,9 +29,10 @@ struct Bindings {
 /// The layout a new player gets (the same as data/config/bindings.json).
 Bindings DefaultBindings();
 
-/// Reads bindings from JSON; throws std::runtime_error with the reason when
+/// Reads bindings from JSON over `base`: a section present replaces that
+/// section of `base` whole. Throws std::runtime_error with the reason when
 /// the document has the wrong shape.
-Bindings ParseBindings(const nlohmann::json& doc);
+Bindings ParseBindings(const nlohmann::json& doc, const Bindings& base = {});
 nlohmann::json BindingsToJson(const Bindings& b);
 
 struct LoadedBindings {
@@ -40,8 +41,9 @@ struct LoadedBindings {
     std::string message;           // why a file was not used, if one was not
 };
 
-/// The player's file when it exists and is sound, else the data folder's
-/// defaults, else the built-in ones. Every fallback is logged.
+/// The player's file over the data folder's defaults (the built-in ones when
+/// that file is broken too). A file that is missing or broken is not used,
+/// and that is logged.
 LoadedBindings LoadBindings(const std::filesystem::path& userFile,
                             const std::filesystem::path& defaultsFile);
 

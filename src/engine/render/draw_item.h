@@ -12,6 +12,7 @@ struct DrawItem {
     int layer = 0;
     int order = 0;
     std::uint32_t seq = 0;  // creation order of the object; breaks ties
+    std::uint32_t sub = 0;  // particle index inside one system
     SDL_Texture* texture = nullptr;
     bool premultiplied = false;
     SDL_Rect src{};  // w == 0: the whole texture
@@ -26,7 +27,8 @@ struct DrawItem {
 inline bool DrawsBefore(const DrawItem& x, const DrawItem& y) {
     if (x.layer != y.layer) return x.layer < y.layer;
     if (x.order != y.order) return x.order < y.order;
-    return x.seq < y.seq;
+    if (x.seq != y.seq) return x.seq < y.seq;
+    return x.sub < y.sub;
 }
 
 /// Submits one item (tint applied to its texture first).

@@ -6,6 +6,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"
+#include "platform/particles.h"
 #include "platform/reflect.h"
 #include "platform/sprite.h"
 
@@ -49,6 +50,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
     : renderer_(renderer), textures_(textures), texts_(texts) {
     spriteClass_ = FindClass(typeid(SpriteRenderer));
     textClass_ = FindClass(typeid(TextMesh));
+    particleClass_ = FindClass(typeid(ParticleSystem));
     items_.reserve(1024);
 }
 
@@ -78,6 +80,8 @@ void WorldRenderer::Render(World& world, float outputScale) {
             const ClassInfo* info = &c->classInfo();
             if (info == spriteClass_)
                 AddSprite(static_cast<const SpriteRenderer&>(*c), obj, seq, outputScale);
+            else if (info == particleClass_)
+                AddParticles(static_cast<const ParticleSystem&>(*c), seq);
             else if (info == textClass_)
                 AddText(static_cast<const TextMesh&>(*c), obj, seq, outputScale);
         }
@@ -138,6 +142,44 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
         return;
     }
     items_.push_back(it);
+}
+
+void WorldRenderer::AddParticles(const ParticleSystem& ps, std::uint32_t seq) {
+    if (ps.particleCount() == 0 || ps.sprite.empty()) return;
+    const SpriteTexture* tex = textures_.Get(ps.sprite);
+    if (!tex) return;
+    const int layer = SortingLayers::IndexOf(ps.sortingLayer);
+    const float ppu = camera_.PixelsPerUnit();
+    // A particle's size is the world width of its sprite.
+    const float aspect = static_cast<float>(tex->height) / static_cast<float>(tex->width);
+    std::uint32_t sub = 0;
+    for (const Particle& p : ps.particles()) {
+        ++sub;
+        if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
+        DrawItem it;
+        it.layer = layer;
+        it.order = ps.sortingOrder;
+        it.seq = seq * 4 + 3;
+        it.sub = sub;
+        it.texture = tex->texture;
+        it.premultiplied = tex->premultiplied;
+        it.dst.w = p.size * ppu;
+        it.dst.h = p.size * ppu * aspect;
+        it.centre = {it.dst.w * 0.5f, it.dst.h * 0.5f};
+        const Vec2 s = camera_.WorldToScreen(ps.WorldPosition(p).xy());
+        it.dst.x = s.x - it.centre.x;
+        it.dst.y = s.y - it.centre.y;
+        it.angle = -p.rotation;
+        it.r = p.color.r;
+        it.g = p.color.g;
+        it.b = p.color.b;
+        it.a = p.color.a;
+        if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
+            ++stats_.culled;
+            continue;
+        }
+        items_.push_back(it);
+    }
 }
 
 void WorldRenderer::AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq,

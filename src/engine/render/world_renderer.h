@@ -1,6 +1,6 @@
 #pragma once
-// Draws the world as the camera tagged "Cam" sees it: sprites and world texts
-// in sorting-layer order, off-screen ones skipped. Every frame reuses the same
+// Draws the world as the camera tagged "Cam" sees it: sprites, particles and
+// world texts in sorting-layer order, off-screen ones skipped. Every frame reuses the same
 // item vector, so drawing allocates nothing per sprite.
 #include <SDL.h>
 
@@ -16,6 +16,7 @@ class ClassInfo;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
+class ParticleSystem;
 }  // namespace kv
 
 namespace kv::render {
@@ -45,6 +46,7 @@ public:
 private:
     void AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
                    float outputScale);
+    void AddParticles(const ParticleSystem& ps, std::uint32_t seq);
     void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
 
     SDL_Renderer* renderer_;
@@ -55,6 +57,7 @@ private:
     WorldStats stats_;
     const ClassInfo* spriteClass_ = nullptr;
     const ClassInfo* textClass_ = nullptr;
+    const ClassInfo* particleClass_ = nullptr;
 };
 
 }  // namespace kv::render

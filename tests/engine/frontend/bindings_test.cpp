@@ -39,7 +39,8 @@ TEST(Bindings, PlayerFileWinsWhenSound) {
     EXPECT_TRUE(loaded.message.empty());
     EXPECT_EQ(loaded.bindings.keyboard.at("z"), std::vector<std::string>{"space"});
     EXPECT_EQ(loaded.bindings.keyboard.at("x"), (std::vector<std::string>{"button:btnFi", "j"}));
-    EXPECT_TRUE(loaded.bindings.gamepad.empty());
+    EXPECT_EQ(loaded.bindings.gamepad, DefaultBindings().gamepad)
+        << "a section left out keeps the defaults";
     EXPECT_FLOAT_EQ(loaded.bindings.axisThreshold, 0.3f);
 }
 
@@ -93,10 +94,16 @@ TEST(Bindings, EverythingBrokenGivesTheBuiltInTable) {
     EXPECT_TRUE(loaded.source.empty());
     EXPECT_EQ(loaded.bindings, DefaultBindings());
     EXPECT_TRUE(log.Contains("built-in defaults"));
+    EXPECT_TRUE(log.Contains("defaults.json"));
 }
 
 TEST(Bindings, RoundTripThroughJson) {
     EXPECT_EQ(ParseBindings(BindingsToJson(DefaultBindings())), DefaultBindings());
+    // Sections replace the base's whole; they are not merged key by key.
+    const Bindings b =
+        ParseBindings(nlohmann::json::parse(R"({"keyboard": {"q": "space"}})"), DefaultBindings());
+    EXPECT_EQ(b.keyboard.size(), 1u);
+    EXPECT_EQ(b.gamepad, DefaultBindings().gamepad);
 }
 
 }  // namespace

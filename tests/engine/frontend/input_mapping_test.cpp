@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/focus_pause.h"
 #include "engine/app/game_actions.h"
 #include "engine/core/input_state.h"
 #include "engine/input/sdl_input.h"
@@ -317,3 +318,40 @@ TEST_F(GameActionsTest, ButtonActionsFallBackToTheObjectName) {
 
 }  // namespace
 }  // namespace kv::input
+
+namespace kv {
+namespace {
+
+// Records the application pause handlers it receives.
+class PauseRecorder : public Component {
+public:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    std::vector<bool> calls;
+};
+
+}  // namespace
+KV_COMPONENT(PauseRecorder);
+
+namespace {
+
+class FocusPauseTest : public test::WorldFixture {};
+
+TEST_F(FocusPauseTest, LosingFocusPausesOnceAndReturningResumes) {
+    Load("a", R"({"objects": [{"name": "R", "components": [{"type": "PauseRecorder"}]}]})");
+    auto* rec = Scene::Find("R")->GetComponent<PauseRecorder>();
+    World* w = world.get();
+    int releases = 0;
+    FocusPause focus(w, [&releases] { ++releases; });
+    focus.FocusGained();  // not paused: nothing to resume
+    focus.FocusLost();
+    focus.FocusLost();  // a second loss (another window popped up) changes nothing more
+    EXPECT_TRUE(focus.paused());
+    focus.FocusGained();
+    focus.FocusGained();
+    EXPECT_EQ(rec->calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(releases, 2);
+    EXPECT_FALSE(focus.paused());
+}
+
+}  // namespace
+}  // namespace kv

@@ -14,6 +14,7 @@
 #include "engine/render/world_renderer.h"
 #include "engine/ui/screen.h"
 #include "offscreen.h"
+#include "platform/particles.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 #include "support/test_world.h"
@@ -273,6 +274,25 @@ TEST_F(RenderTest, OffScreenSpritesAreCulled) {
     EXPECT_EQ(world_->stats().drawn, 2);  // Near, and Edge which pokes in at the right
     EXPECT_EQ(world_->stats().culled, 2);
     EXPECT_FALSE(Drawn(*pic).empty());
+}
+
+TEST_F(RenderTest, ParticlesDrawAsSpritesOfTheirSize) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+        {"name": "Fx", "position": [2, 0], "components": [{"type": "ParticleSystem", "sprite": "puff", "maxParticles": 8,
+            "startSpeed": [0, 0], "startSize": [2, 2], "shape": "Point", "rateOverTime": 0}]}]})");
+    auto* ps = Scene::Find("Fx")->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_TRUE(Drawn(*Frame("none")).empty());
+    ps->Emit(3);
+    ASSERT_EQ(ps->particleCount(), 3);
+    const Box b = Drawn(*Frame("puffs"));
+    EXPECT_EQ(world_->stats().drawn, 3);
+    ASSERT_FALSE(b.empty());
+    // Two world units wide, centred two units right of the camera.
+    EXPECT_NEAR((b.minX + b.maxX) / 2.0, 640 + 2 * 64, 8);
+    EXPECT_LE(b.width(), 2 * 64 + 2);
+    EXPECT_GT(b.width(), 64);
 }
 
 TEST_F(RenderTest, FloatingTextDrawsAboveTheLevel) {
