@@ -70,6 +70,7 @@ public:
 
 private:
     void Bind();
+    void EnsureBound() const;
     anim::ParamValue* Param(std::string_view name, int kind, const char* op) const;
     void SetTriggerHandler(std::string triggerName) { SetTrigger(triggerName); }
     void PlayHandler(std::string stateName) { Play(stateName); }

@@ -27,13 +27,14 @@ public:
     bool playOnAwake = false;
     bool mute = false;
 
-    /// (Re)starts `clip` from its beginning; nothing when it is empty or
-    /// unknown (an unknown name is reported once).
+    /// (Re)starts `clip` from its beginning; nothing when it is empty,
+    /// unknown (reported once) or the source is disabled or inactive.
     void Play();
     void Stop();
     /// Whether `clip` (or a one-shot started here) is still sounding.
     bool isPlaying() const;
-    /// Plays a clip once over whatever the source is playing; Stop ends it too.
+    /// Plays a clip once over whatever the source is playing (not when the
+    /// source is off); Stop ends it too.
     void PlayOneShot(std::string_view clipName, float volumeScale = 1);
 
     void OnEnable() override;

@@ -40,6 +40,7 @@ void Animator::Reflect(ClassBuilder& b) {
 
 void Animator::Bind() {
     auto& s = *state_;
+    s.bound = true;
     s.boundName = controller;
     s.ctrl = controller.empty() ? nullptr : anim::LoadController(controller);
     s.params.clear();
@@ -57,7 +58,7 @@ void Animator::Bind() {
 }
 
 void Animator::Awake() {
-    Bind();
+    if (!state_->bound) Bind();
     if (auto* sys = gameObject()->world().GetSystem<anim::AnimationSystem>()) sys->Register(*this);
 }
 
@@ -66,7 +67,13 @@ void Animator::SetController(std::string_view name) {
     Bind();
 }
 
+void Animator::EnsureBound() const {
+    // Another component's Awake may talk to the animator before its own Awake.
+    if (!state_->bound) const_cast<Animator*>(this)->Bind();
+}
+
 anim::ParamValue* Animator::Param(std::string_view name, int kind, const char* op) const {
+    EnsureBound();
     auto& s = *state_;
     const std::string who = "animator on '" + gameObject()->name() + "': ";
     if (!s.ctrl) {
@@ -120,10 +127,12 @@ int Animator::GetInteger(std::string_view n) const {
     return p ? p->i : 0;
 }
 bool Animator::HasParameter(std::string_view n) const {
+    EnsureBound();
     return state_->ctrl && state_->ctrl->FindParam(n) >= 0;
 }
 
 void Animator::Play(std::string_view stateName) {
+    EnsureBound();
     auto& s = *state_;
     if (!s.ctrl) {
         anim::ReportOnce("play|" + controller + "|" + std::string(stateName),
@@ -142,10 +151,12 @@ void Animator::Play(std::string_view stateName) {
 }
 
 std::string Animator::currentState() const {
+    EnsureBound();
     auto& s = *state_;
     return s.ctrl && s.state >= 0 ? s.ctrl->states[s.state].name : std::string();
 }
 bool Animator::IsInState(std::string_view n) const {
+    EnsureBound();
     auto& s = *state_;
     return s.ctrl && s.state >= 0 && s.ctrl->states[s.state].name == n;
 }

@@ -26,6 +26,7 @@ struct AnimatorState {
     bool justEntered = true;  // the next advance includes events at time 0
     uint64_t generation = 0;  // bumped on every state change (events may cause one)
     bool registered = false;
+    bool bound = false;              // Bind() has run for boundName
     std::vector<ObjectRef> targets;  // per track of the current clip; null = not found
 };
 

@@ -33,6 +33,13 @@ public:
 };
 KV_COMPONENT(EventSink);
 
+/// Talks to the animator from its own Awake, which may run first.
+class EarlyCaller : public Component {
+public:
+    void Awake() override { GetComponent<Animator>()->SetTrigger("Attack"); }
+};
+KV_COMPONENT(EarlyCaller);
+
 namespace {
 
 class AnimatorTest : public WorldFixture {
@@ -205,6 +212,16 @@ TEST_F(AnimatorTest, ClipsDriveSpritesAndChildTransforms) {
     EXPECT_EQ(sprite->sprite, "w2");
     Ticks(5);  // 0.3 s wraps to the start
     EXPECT_EQ(sprite->sprite, "w0");
+}
+
+TEST_F(AnimatorTest, ParametersSetBeforeTheAnimatorsAwakeAreKept) {
+    dir.Write("anim/ctl.json", kAttack);
+    LogCapture log;
+    Load("a", R"({"objects": [{"name": "S", "components": [
+        {"type": "EarlyCaller"}, {"type": "Animator", "controller": "ctl"}, {"type": "EventSink"}]}]})");
+    Ticks(1);
+    EXPECT_TRUE(Scene::Find("S")->GetComponent<Animator>()->IsInState("Strike"));
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateAndEventsCanCarryArguments) {

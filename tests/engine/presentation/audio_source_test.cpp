@@ -85,6 +85,14 @@ TEST_F(AudioSourceTest, VolumeChangesReachThePlayingVoiceAndMasterVolumeIsClampe
     EXPECT_EQ(out.MasterVolume(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, ASourceThatIsOffPlaysNothing) {
+    hub->SetEnabled(false);
+    hub->Play();
+    hub->PlayOneShot("ting");
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(Played(), std::vector<std::string>{"theme"});
+}
+
 TEST_F(AudioSourceTest, EmptyClipIsSilenceAndUnknownClipIsReportedOnce) {
     LogCapture log;
     hub->clip = "";

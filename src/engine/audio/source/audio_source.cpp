@@ -63,7 +63,8 @@ void AudioSource::Play() {
     AudioOutput& out = audio::Output();
     if (voice_) out.Stop(voice_);
     voice_ = 0;
-    if (clip.empty()) return;
+    // A source that is off cannot be heard (and OnDisable would cut it anyway).
+    if (clip.empty() || !isActiveAndEnabled()) return;
     const float v = mute ? 0.0f : Clean(volume, 0, 1, 0);
     voice_ = out.Play(clip, v, loop, Clean(pitch, 0.5f, 2, 1));
     if (!voice_) {
@@ -75,7 +76,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::string_view name, float volumeScale) {
-    if (name.empty()) return;
+    if (name.empty() || !isActiveAndEnabled()) return;
     const float v = mute ? 0.0f : Clean(volume * volumeScale, 0, 1, 0);
     int id = audio::Output().Play(name, v, false, Clean(pitch, 0.5f, 2, 1));
     if (!id) {
