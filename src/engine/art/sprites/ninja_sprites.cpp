@@ -33,16 +33,20 @@ Sprite Figure(const FigurePose& pose, const FigureStyle& style = {}) {
 FigurePose IdlePose(int i) {
     float ph = kTwoPi * i / 4;
     FigurePose p;
-    p.hip.y = -0.50f + 0.012f * std::sin(ph);
-    p.lean = 0.05f;
-    p.frontThigh = 0.18f, p.frontShin = -0.02f, p.backThigh = -0.16f, p.backShin = -0.08f;
-    p.frontUpperArm = 0.15f + 0.04f * std::sin(ph), p.frontForearm = 1.2f;
-    p.backUpperArm = -0.15f, p.backForearm = 0.6f;
+    // Feet stay planted, so breathing shows as the knees giving a little,
+    // the chest rising and the guard hand drifting.
+    const float b = std::sin(ph);
+    p.lean = 0.05f + 0.02f * b;
+    p.headTilt = -0.03f * b;
+    p.frontThigh = 0.22f + 0.07f * b, p.frontShin = -0.06f - 0.07f * b;
+    p.backThigh = -0.12f + 0.07f * b, p.backShin = -0.12f - 0.07f * b;
+    p.frontUpperArm = 0.15f + 0.06f * b, p.frontForearm = 1.2f + 0.08f * b;
+    p.backUpperArm = -0.15f - 0.04f * b, p.backForearm = 0.6f;
     p.scarfLift = -0.75f + 0.12f * std::sin(ph);
     p.scarfPhase = ph;
     p.scarfLength = 0.8f;
     p.scarfWave = 0.05f;
-    p.squashY = 1.0f + 0.012f * std::sin(ph);
+    p.squashY = 1.0f + 0.012f * b;
     return p;
 }
 
