@@ -88,7 +88,29 @@ Sprite TrucLayer(int index) {
                     DrawBamboo(c, cx, height, w, l, dark, seed, true, near ? 0.55f : 0.9f);
                 });
             }
-            if (!near) HazeBand(s.image, FromHex(0xDDF0E6), 0, static_cast<float>(h), 0.45f);
+            if (!near) {
+                HazeBand(s.image, FromHex(0xDDF0E6), 0, static_cast<float>(h), 0.45f);
+                // Morning light falling through the canopy in slanted shafts.
+                Image rays(kLayerWidth, h);
+                Canvas rc(rays);
+                Rng rr(44);
+                for (int k = 0; k < 6; ++k) {
+                    float x = rr.Range(0, W), wTop = rr.Range(18, 40), wBottom = wTop * 2.4f;
+                    float slant = h * 0.35f;
+                    Wrapped(W, x, [&](float rx) {
+                        Path shaft;
+                        shaft.PolygonPath({{rx, 0},
+                                           {rx + wTop, 0},
+                                           {rx + slant + wBottom, static_cast<float>(h)},
+                                           {rx + slant, static_cast<float>(h)}});
+                        rc.Fill(shaft,
+                                Paint::Linear({0, 0}, {0, static_cast<float>(h)},
+                                              Color{1, 1, 0.92f, 0.28f}, Color{1, 1, 0.92f, 0}));
+                    });
+                }
+                Blur(rays, 6, true);
+                s.image.Draw(rays, 0, 0);
+            }
             HazeBand(s.image, FromHex(0xE8F5E9), h * 0.6f, static_cast<float>(h),
                      near ? 0.25f : 0.6f);
             return s;
