@@ -19,10 +19,12 @@ const Color kGold = FromHex(0xFFC928), kGoldLight = FromHex(0xFFF3A0),
 void DrawCoin(Canvas& c, float squeeze) {
     const float r = 0.3f;
     float sx = std::max(0.12f, std::fabs(squeeze));
-    // The rim's thickness shows on the side turned away.
-    float edge = 0.06f * std::sqrt(1 - sx * sx);
+    // The rim's thickness shows on the side turned away; it swaps sides
+    // once the turn passes edge-on, so the frames read as one rotation.
+    const float side = squeeze >= 0 ? 1.0f : -1.0f;
+    float edge = 0.06f * std::sqrt(1 - sx * sx) * side;
     Path rimShape;
-    rimShape.Ellipse({edge * 0.5f, 0}, r * sx + edge * 0.5f, r);
+    rimShape.Ellipse({edge * 0.5f, 0}, r * sx + std::fabs(edge) * 0.5f, r);
     c.Fill(rimShape, Paint::Linear({0, -r}, {0, r}, kGoldDark, Shade(kGoldDark, 0.7f)));
     Path face;
     face.Ellipse({-edge * 0.5f, 0}, r * sx, r);
