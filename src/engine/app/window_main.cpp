@@ -52,11 +52,29 @@ constexpr const char* kPrefVsync = "gfx_vsync";
 // Behind the world where no background is drawn.
 constexpr SDL_Color kClearColour{24, 28, 38, 255};
 
-std::string ScreenshotName() {
+// A new file name in the save directory; two shots in one second both stay.
+std::filesystem::path ScreenshotPath(const std::filesystem::path& dir) {
     const std::time_t now = std::time(nullptr);
-    char buf[64];
-    std::strftime(buf, sizeof buf, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-    return buf;
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::filesystem::path p = dir / ("screenshot-" + std::string(stamp) + ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(p, ec) && n < 1000; ++n)
+        p = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return p;
+}
+
+// The window's icon: the ninja's head from the generated art.
+void SetWindowIcon(SDL_Window* window) {
+    const art::Sprite* s = art::ArtLibrary::Shared().Get("ninja_part_head");
+    if (!s || s->image.empty()) return;
+    std::vector<art::Rgba8> px = s->image.Unpremultiplied();
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), s->image.width(), s->image.height(), 32,
+                                           s->image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::vector<std::filesystem::path> FontDirs(const std::filesystem::path& dataDir) {
@@ -149,6 +167,7 @@ int RunWindowed(int argc, char** argv) {
         std::fprintf(stderr, "kavelor: no display available (%s)\n", videoError.c_str());
         return kNoDisplay;
     }
+    SetWindowIcon(video->window());
     Log(std::string("video: ") + SDL_GetCurrentVideoDriver() + " display, " +
         video->rendererName() + " renderer");
 
@@ -279,7 +298,7 @@ int RunWindowed(int argc, char** argv) {
             if (screenshotRequested || (last && o.screenshot)) {
                 const std::filesystem::path file = last && o.screenshot
                                                        ? std::filesystem::path(*o.screenshot)
-                                                       : saveDir / ScreenshotName();
+                                                       : ScreenshotPath(saveDir);
                 std::string err;
                 if (video->SaveScreenshot(file, err)) {
                     Log("screenshot written to " + file.string());

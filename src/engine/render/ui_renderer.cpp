@@ -8,6 +8,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"
+#include "platform/reflect.h"
 #include "platform/ui.h"
 
 namespace kv::render {
@@ -66,6 +67,7 @@ float AlignY(TextAnchor a) {
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(textures), texts_(texts) {
+    canvasClass_ = FindClass(typeid(Canvas));
     canvases_.reserve(16);
     hits_.reserve(64);
 }
@@ -86,9 +88,12 @@ void UiRenderer::Render(World& world, float outputScale) {
     for (const auto& up : world.objects()) {
         ++seq;
         GameObject& obj = *up;
-        if (obj.destroyed() || !obj.activeInHierarchy()) continue;
-        const Canvas* c = obj.GetComponent<Canvas>();
-        if (!c || !c->enabled() || HasCanvasAncestor(obj)) continue;
+        if (obj.destroyed()) continue;
+        // A class-table comparison is far cheaper than a cast on every object.
+        const Canvas* c = nullptr;
+        for (const auto& comp : obj.components())
+            if (&comp->classInfo() == canvasClass_) c = static_cast<const Canvas*>(comp.get());
+        if (!c || !c->enabled() || !obj.activeInHierarchy() || HasCanvasAncestor(obj)) continue;
         canvases_.push_back({c->sortingOrder, seq, &obj});
     }
     std::sort(canvases_.begin(), canvases_.end(), [](const CanvasRoot& a, const CanvasRoot& b) {

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 class Canvas;
+class ClassInfo;
 }  // namespace kv
 
 namespace kv::render {
@@ -60,6 +61,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
+    const ClassInfo* canvasClass_ = nullptr;
     std::vector<CanvasRoot> canvases_;
     std::vector<UiHitArea> hits_;
     std::vector<SDL_Vertex> verts_;
