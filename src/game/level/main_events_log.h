@@ -218,6 +218,14 @@ public:
     static void Reflect(ClassBuilder& b);
 
 private:
+    static void ShowObject(const ObjectRef& o, bool on);
+    static void ShowImage(const Ref<Image>& img, bool on);
+    /// A uniformly chosen clip of the list on the source; an empty list is silence.
+    static void PlayRandom(const Ref<AudioSource>& s, const std::vector<std::string>& clips);
+    static void PlayClip(const Ref<AudioSource>& s, const std::string& clip);
+    static void ReflectAudio(ClassBuilder& b);
+    static void ReflectState(ClassBuilder& b);
+    static void ReflectHandlers(ClassBuilder& b);
     void InitSoundState();
     void StartThemeMusic();
     void CopyWidgetsFromUIGamePlay();

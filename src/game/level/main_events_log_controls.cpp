@@ -1,0 +1,64 @@
+// Showing and hiding the on-screen controls, the level-start fade and the
+// critical-hit text.
+#include "game/level/hud_text.h"
+#include "game/level/main_events_log.h"
+#include "game/player/ninja_movement_script.h"
+#include "platform/animation.h"
+
+namespace kv {
+
+void MainEventsLog::RemoveControl() {
+    ShowObject(PlayCanvas, false);
+}
+void MainEventsLog::GetControl() {
+    ShowObject(PlayCanvas, true);
+}
+
+void MainEventsLog::disableMove() {
+    if (auto* n = NinjaMovScript.get()) {
+        n->Btn_Left_bool = false;
+        n->Btn_Right_bool = false;
+    }
+}
+
+void MainEventsLog::AdjustFollowSpeed(float delta) {
+    // The camera's class belongs to the camera code; its speed is reached
+    // through the field table so the hub needs no more than its name.
+    if (!cameraScript) return;
+    Component* cam = cameraScript->GetComponentByName("CameraFollowTarget");
+    if (!cam) return;
+    const FieldInfo* f = cam->classInfo().FindField("FollowSpeed");
+    if (!f || f->kind != FieldKind::Float) return;
+    *static_cast<float*>(f->ptr(*cam)) += delta;
+}
+
+void MainEventsLog::FadeIn() {
+    RemoveControl();
+    ShowObject(BlackScene, true);
+    AdjustFollowSpeed(-2);
+    if (Animator* a = BlackAnimator()) a->SetTrigger("FadeIn");
+}
+
+void MainEventsLog::FadeInDone() {
+    FadeInDonelv1(1);
+    AdjustFollowSpeed(2);
+}
+
+void MainEventsLog::FadeInDonelv1(int i) {
+    if (i == 0) {
+        AdjustFollowSpeed(2);
+        return;
+    }
+    ShowObject(BlackScene, false);
+    disableMove();
+    GetControl();
+    if (auto* n = NinjaMovScript.get()) n->ActiveCheckpoint = n->transform().position();
+}
+
+void MainEventsLog::CritHUD(Vec3 p) {
+    if (HUDCrit) HUDCrit->ShowHudPos(p + Vec3{0, 2, 0});
+    if (NinjaMovScript)
+        NinjaMovScript->gameObject()->SendMessage("CritEnemy", {}, SendOptions::RequireReceiver);
+}
+
+}  // namespace kv
