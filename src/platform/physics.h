@@ -140,10 +140,11 @@ public:
 private:
     friend class physics::PhysicsSystem;
     physics::BodyRec* rec_ = nullptr;
-    // Before the body exists: the velocity to start with; afterwards a copy
-    // of the simulated one, refreshed every step (the "velocity" field).
-    Vec2 pendingVelocity_;
-    float pendingAngular_ = 0;
+    // The "velocity" and "angularVelocity" fields: the values to start with,
+    // then a copy of the simulated ones refreshed every step, so watches see
+    // them; a write to the field (a runner "set") is applied at the next step.
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
 };
 
 enum class ColliderShape2D : int { Box, Circle, Capsule, Polygon, Edge };

@@ -38,7 +38,8 @@ void Rigidbody2D::Reflect(ClassBuilder& b) {
         .field("continuous", &Rigidbody2D::continuous)
         .field("canSleep", &Rigidbody2D::canSleep)
         .field("simulated", &Rigidbody2D::simulated)
-        .field("velocity", &Rigidbody2D::pendingVelocity_)
+        .field("velocity", &Rigidbody2D::velocity_)
+        .field("angularVelocity", &Rigidbody2D::angularVelocity_)
         .handler("WakeUp", &Rigidbody2D::WakeUp);
 }
 
@@ -57,7 +58,7 @@ void Rigidbody2D::OnDestroy() {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    return rec_ ? V(rec_->body->GetLinearVelocity()) : pendingVelocity_;
+    return rec_ ? V(rec_->body->GetLinearVelocity()) : velocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
@@ -65,14 +66,15 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
         physics::PhysicsSystem::ReportBad(gameObject(), "velocity");
         return;
     }
-    if (rec_)
+    velocity_ = v;
+    if (rec_) {
         rec_->body->SetLinearVelocity(B(v));
-    else
-        pendingVelocity_ = v;
+        rec_->mirroredVelocity = v;
+    }
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return rec_ ? rec_->body->GetAngularVelocity() * kDeg : pendingAngular_;
+    return rec_ ? rec_->body->GetAngularVelocity() * kDeg : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float w) {
@@ -80,10 +82,12 @@ void Rigidbody2D::SetAngularVelocity(float w) {
         physics::PhysicsSystem::ReportBad(gameObject(), "angular velocity");
         return;
     }
-    if (rec_)
+    if (freezeRotation) w = 0;  // Box2D would still turn a fixed-rotation body
+    angularVelocity_ = w;
+    if (rec_) {
         rec_->body->SetAngularVelocity(w * kRad);
-    else
-        pendingAngular_ = w;
+        rec_->mirroredAngular = w;
+    }
 }
 
 Vec2 Rigidbody2D::position() const {

@@ -230,9 +230,9 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     r.applied.type = rb.bodyType == RigidbodyType2D::Dynamic ? RigidbodyType2D::Static
                                                              : RigidbodyType2D::Dynamic;
     ApplyBodyFields(r);  // everything differs from the placeholder: applies all
-    if (Finite(rb.pendingVelocity_))
-        r.body->SetLinearVelocity({rb.pendingVelocity_.x, rb.pendingVelocity_.y});
-    r.body->SetAngularVelocity(rb.pendingAngular_ * kRad);
+    // Through the setters: they check the values and keep the mirrors.
+    rb.SetVelocity(rb.velocity_);
+    rb.SetAngularVelocity(rb.angularVelocity_);
     ReattachColliders();
 }
 
@@ -253,7 +253,8 @@ void PhysicsSystem::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     BodyRec* r = rb.rec_;
     if (!r) return;
-    rb.pendingVelocity_ = V(r->body->GetLinearVelocity());
+    rb.velocity_ = V(r->body->GetLinearVelocity());
+    rb.angularVelocity_ = r->body->GetAngularVelocity() * kDeg;
     rb.rec_ = nullptr;
     for (ColliderRec* c : r->colliders) {
         ClearFixtures(*c);
@@ -479,7 +480,27 @@ void PhysicsSystem::ReattachColliders() {
 // --- stepping ------------------------------------------------------------------
 
 void PhysicsSystem::SyncBody(BodyRec& r) {
-    if (r.rb) ApplyBodyFields(r);
+    if (r.rb) {
+        ApplyBodyFields(r);
+        Rigidbody2D& rb = *r.rb;
+        // Fields written since the last step (a runner "set", scene code).
+        if (!(rb.velocity_ == r.mirroredVelocity)) {
+            if (Finite(rb.velocity_)) {
+                rb.SetVelocity(rb.velocity_);
+            } else {
+                ReportBad(r.obj, "velocity");
+                rb.velocity_ = r.mirroredVelocity;
+            }
+        }
+        if (rb.angularVelocity_ != r.mirroredAngular) {
+            if (std::isfinite(rb.angularVelocity_)) {
+                rb.SetAngularVelocity(rb.angularVelocity_);
+            } else {
+                ReportBad(r.obj, "angular velocity");
+                rb.angularVelocity_ = r.mirroredAngular;
+            }
+        }
+    }
     Transform& t = r.obj->transform();
     const uint64_t v = t.version();
     if (v == r.version) return;
@@ -630,8 +651,8 @@ void PhysicsSystem::FixedStep(double dt) {
         }
         if (r.rb) {
             // Mirrored into the fields so watches and traces show them.
-            r.rb->pendingVelocity_ = V(b->GetLinearVelocity());
-            r.rb->pendingAngular_ = b->GetAngularVelocity() * kDeg;
+            r.rb->velocity_ = r.mirroredVelocity = V(b->GetLinearVelocity());
+            r.rb->angularVelocity_ = r.mirroredAngular = b->GetAngularVelocity() * kDeg;
         }
     }
     WriteBack();

@@ -52,6 +52,8 @@ struct BodyRec {
     bool moving = false, rotating = false;
     b2Vec2 moveTarget{0, 0};
     float rotateTarget = 0;
+    Vec2 mirroredVelocity;  // as last copied into the component's fields
+    float mirroredAngular = 0;
     b2Vec2 savedVelocity{0, 0};
     float savedAngular = 0;
 };

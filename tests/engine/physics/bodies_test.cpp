@@ -134,6 +134,33 @@ TEST_F(PhysicsFixture, FrozenAxesStayPut) {
     EXPECT_LT(Pos("Pin").y, 9.9f);
 }
 
+TEST_F(PhysicsFixture, VelocityFieldMirrorsTheBodyAndAcceptsWrites) {
+    Objects(Box("Stone", {0, 0}, {1, 1}, "\"gravityScale\": 0, \"velocity\": [1, 0]"));
+    Ticks(3);
+    Rigidbody2D& rb = Body("Stone");
+    const FieldInfo* f = rb.classInfo().FindField("velocity");
+    ASSERT_NE(f, nullptr);
+    Vec2& field = *static_cast<Vec2*>(f->ptr(rb));
+    EXPECT_EQ(field, (Vec2{1, 0}));
+    EXPECT_NEAR(Pos("Stone").x, 0.06f, 1e-5f);
+    field = {0, 2};  // as the runner's "set" action writes it
+    Ticks(1);
+    EXPECT_EQ(rb.velocity(), (Vec2{0, 2}));
+    EXPECT_NEAR(Pos("Stone").y, 0.04f, 1e-5f);
+}
+
+TEST_F(PhysicsFixture, FrozenRotationIgnoresAngularVelocity) {
+    Objects(Box("Ninja", {0, 0}, {1, 1}, "\"gravityScale\": 0, \"freezeRotation\": true"));
+    Body("Ninja").SetAngularVelocity(90);
+    Ticks(10);
+    EXPECT_EQ(Obj("Ninja")->transform().eulerAngles().z, 0);
+    Body("Ninja").freezeRotation = false;  // released, as a death releases every constraint
+    Ticks(1);
+    Body("Ninja").SetAngularVelocity(90);
+    Ticks(10);
+    EXPECT_NEAR(Obj("Ninja")->transform().eulerAngles().z, 18, 0.1f);
+}
+
 TEST_F(PhysicsFixture, BodyMovedByGameCodeWakesUp) {
     Objects(Box("Crate", {0, 1.2f}, {1, 1}, "{}") + ", " + Box("Ground", {0, 0}, {20, 1}));
     Ticks(80);
