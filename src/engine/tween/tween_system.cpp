@@ -108,17 +108,16 @@ void TweenSystem::Advance(size_t index, double dt) {
             xf.SetLocalScale(v);
             break;
     }
-    const uint64_t id = rec().id;
     if (rec().update) {
         auto f = rec().update;
         f(rec().kind == Kind::Value ? v.x : e);
-        if (!Find(id)) return;  // killed by its own callback
+        if (rec().done) return;  // killed by its own callback
     }
     if (!rec().onUpdate.empty()) {
         GameObject* to = rec().onUpdateTarget.get() ? rec().onUpdateTarget.get() : obj;
         const std::string method = rec().onUpdate;
         const bool any = to->SendMessage(method, AsArg(rec(), v), SendOptions::DontRequireReceiver);
-        if (!Find(id)) return;
+        if (rec().done) return;
         if (!any && !rec().reportedNoReceiver) {
             rec().reportedNoReceiver = true;
             LogError("tween on '" + obj->name() + "': no handler '" + method + "' on '" +
