@@ -21,7 +21,6 @@ class ParticleSystem;
 class AudioSource;
 class MainEventsLog;
 class EffectController;
-class CameraFollowTarget;
 class FiTieuPool;
 class NinjaPlatformRoot;
 
@@ -64,7 +63,8 @@ public:
     Ref<AudioSource> AudioSource_Jump, AudioSource_Fi, AudioSource_Dash, AudioSource_Wall;
     Ref<EffectController> effectController;
     Ref<FiTieuPool> fiPool;
-    Ref<CameraFollowTarget> cameraScript;
+    /// The camera object (tag "Cam") carrying CameraFollowTarget.
+    ObjectRef cameraScript;
     Ref<ParticleSystem> CheckParticle;
     Ref<AudioSource> checkAudio;
     TemplateRef checkParticleInstance;
@@ -172,7 +172,7 @@ private:
     void CheckHoldTimer();
     void WallJump(Rigidbody2D& rb);
     void RecoverContacts(const Collision2D& c, Rigidbody2D& rb);
-    void RegisterWall(GameObject* o, Vec2 n);
+    void TurnFromWall(Vec2 n);
 
     // Abilities.
     Routine ThrowRoutine();
