@@ -129,15 +129,17 @@ Sprite DoubleJump(int i) {
 }
 
 Sprite WallGrip() {
+    // Clinging to a wall on the +x side: both hands reach forward onto it
+    // below the face, knees tucked with the soles against it, scarf hanging.
     FigurePose p;
-    p.hip = {0.02f, -0.56f};
-    p.lean = 0.30f;
-    p.headTilt = -0.25f;
-    p.frontThigh = 1.35f, p.frontShin = 0.05f, p.backThigh = 0.7f, p.backShin = -0.5f;
-    p.frontUpperArm = 2.2f, p.frontForearm = 2.7f, p.backUpperArm = 1.0f, p.backForearm = 1.5f;
-    p.scarfLift = -1.35f;
+    p.hip = {-0.08f, -0.58f};
+    p.lean = -0.08f;
+    p.headTilt = -0.12f;
+    p.frontThigh = 1.25f, p.frontShin = 0.45f, p.backThigh = 0.85f, p.backShin = 0.1f;
+    p.frontUpperArm = 1.45f, p.frontForearm = 1.65f, p.backUpperArm = 1.15f, p.backForearm = 1.5f;
+    p.scarfLift = -1.4f;
     p.scarfWave = 0.03f;
-    p.scarfLength = 0.8f;
+    p.scarfLength = 0.85f;
     return Figure(p);
 }
 
