@@ -242,21 +242,28 @@ Sprite BossLayer(int index) {
             return s;
         }
         case 4: {
-            // Stone steps, walls and grave markers.
+            // A shrine wall with a tiled coping, and stone lanterns before it.
             Sprite s = NewLayer(224);
             Canvas c(s.image);
-            const Color stone = FromHex(0x3A2C4E);
-            FillBelow(
-                c, W, 224, [](float x) { return Ridge(x, W, 170, 14, 95, 3, 0.5f); },
-                Paint::Linear({0, 150}, {0, 224}, Shade(stone, 1.2f), Shade(stone, 0.7f)));
+            const Color stone = FromHex(0x33264A), roof = FromHex(0x1C1328);
+            c.Fill(Path().Rect(0, 120, W, 104),
+                   Paint::Linear({0, 120}, {0, 224}, Shade(stone, 1.15f), Shade(stone, 0.7f)));
+            // Coping: an overhanging tiled cap with ridge tiles, one period wide.
+            c.Fill(Path().Rect(0, 106, W, 16), roof);
+            for (float x = 0; x < W; x += 16)
+                c.Fill(Path().RoundRect(x + 1, 102, 14, 7, 3), Shade(roof, 1.12f));
+            for (float x = 0; x < W; x += 128) {
+                c.Stroke(Polyline({{x + 64, 124}, {x + 64, 224}}), 3, Shade(stone, 0.6f));
+                c.Stroke(Polyline({{x + 1, 150}, {x + 127, 150}}), 1.5f, Shade(stone, 0.75f));
+            }
             Rng rng(96);
-            for (int k = 0; k < 10; ++k) {
-                float x = rng.Range(0, W), h = rng.Range(40, 80), w = rng.Range(22, 34);
-                Wrapped(W, x, [&](float fx) {
-                    Path g;
-                    g.RoundRect(fx - w / 2, 175 - h, w, h + 20, w * 0.25f);
-                    c.Fill(g, Paint::Linear({fx - w, 0}, {fx + w, 0}, Shade(stone, 1.15f),
-                                            Shade(stone, 0.85f)));
+            CanvasState keep(c);
+            c.Translate(0, 224);
+            c.Scale(100);
+            for (int k = 0; k < 5; ++k) {
+                float x = (k + rng.Range(0.2f, 0.8f)) * W / 5 / 100;
+                Wrapped(W / 100, x, [&](float fx) {
+                    DrawStoneLantern(c, fx, 1.05f, FromHex(0x54456E), FromHex(0xFFB300));
                 });
             }
             return s;
