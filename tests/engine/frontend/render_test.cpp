@@ -6,7 +6,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"
+#include "engine/input/pointer_router.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/ui_renderer.h"
@@ -17,6 +19,7 @@
 #include "platform/particles.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
+#include "support/probe.h"
 #include "support/test_world.h"
 
 namespace kv::render {
@@ -398,6 +401,41 @@ TEST_F(RenderTest, PointerHitsTheTopmostWidget) {
     EXPECT_EQ(hit->target.index, 0u) << "the cover above the fire button catches the pointer";
     EXPECT_EQ(ui_->HitTest(640, 360), nullptr) << "not a pointer target";
     EXPECT_EQ(ui_->HitTest(100, 100), nullptr);
+}
+
+TEST_F(RenderTest, PointersPressClickAndSlideWhatTheyTouch) {
+    OpenWindow();
+    Load("a", R"({"objects": [
+        {"name": "T", "components": [{"type": "Probe", "label": "t"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "B", "position": [-300, 0], "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
+            {"type": "Button", "onPress": ["Ping"], "onPressTargets": ["T"], "onRelease": ["Tock"], "onReleaseTargets": ["T"],
+             "onClick": ["Say"], "onClickTargets": ["T"], "onClickArgs": ["clicked"]}]},
+        {"name": "S", "position": [200, 0], "components": [{"type": "RectTransform", "sizeDelta": [400, 40]}, {"type": "Image"},
+            {"type": "Slider", "onValueChanged": ["SetValue"], "onValueChangedTargets": ["T"]}]}]}]})");
+    Frame();
+    auto* probe = Scene::Find("T")->GetComponent<test::Probe>();
+    UiPointerSurface surface(*ui_);
+    input::PointerRouter pointers(surface);
+    test::g_events.clear();
+    pointers.Down(1, 340, 360);
+    EXPECT_TRUE(Scene::Find("B")->GetComponent<Button>()->isPressed());
+    pointers.Up(1, 345, 362);  // still on the button: a click
+    EXPECT_EQ(test::g_events, (std::vector<std::string>{"t.Ping", "t.Tock"}));
+    EXPECT_EQ(probe->lastText, "clicked");
+    probe->lastText.clear();
+    pointers.Down(2, 340, 360);
+    pointers.Up(2, 640, 600);  // slid off: released, no click
+    EXPECT_TRUE(probe->lastText.empty());
+    EXPECT_FALSE(Scene::Find("B")->GetComponent<Button>()->isPressed());
+    // The slider spans x 640..1040 on screen.
+    pointers.Down(3, 740, 360);
+    EXPECT_NEAR(Scene::Find("S")->GetComponent<Slider>()->value(), 0.25f, 0.01f);
+    pointers.Move(3, 940, 300);
+    EXPECT_NEAR(probe->value, 0.75f, 0.01f);
+    pointers.Move(3, 2000, 300);
+    EXPECT_FLOAT_EQ(Scene::Find("S")->GetComponent<Slider>()->value(), 1.0f);
+    pointers.Up(3, 2000, 300);
 }
 
 }  // namespace
