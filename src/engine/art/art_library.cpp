@@ -31,6 +31,19 @@ bool ArtLibrary::Has(std::string_view name) const {
     return makers_.count(name) != 0;
 }
 
+size_t ArtLibrary::Warm(std::string_view prefix) {
+    size_t made = 0;
+    // The makers are sorted by name, so a prefix is one contiguous run.
+    for (auto it = makers_.lower_bound(prefix);
+         it != makers_.end() && std::string_view(it->first).substr(0, prefix.size()) == prefix;
+         ++it) {
+        if (IsCached(it->first)) continue;
+        Get(it->first);
+        ++made;
+    }
+    return made;
+}
+
 std::vector<std::string> ArtLibrary::Names() const {
     std::vector<std::string> names;
     names.reserve(makers_.size());

@@ -31,6 +31,14 @@ public:
     /// Whether the name is known, without generating it.
     bool Has(std::string_view name) const;
 
+    /// Generates now every sprite whose name starts with `prefix` (e.g. a
+    /// world's name and "ninja_" at level load), so first use mid-play does
+    /// not stall a frame. Returns how many were newly generated.
+    size_t Warm(std::string_view prefix);
+
+    /// Whether the sprite has already been generated.
+    bool IsCached(std::string_view name) const { return cache_.count(name) != 0; }
+
     /// Every known name, sorted.
     std::vector<std::string> Names() const;
 

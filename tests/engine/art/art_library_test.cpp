@@ -99,6 +99,16 @@ TEST(ArtLibraryTest, GetCachesTheSprite) {
     EXPECT_EQ(Library().Get("coin_0"), a);
 }
 
+TEST(ArtLibraryTest, WarmGeneratesExactlyThePrefix) {
+    ArtLibrary lib;  // fresh: nothing cached yet
+    EXPECT_FALSE(lib.IsCached("diamond_0"));
+    EXPECT_EQ(lib.Warm("diamond_"), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(lib.IsCached("diamond_" + std::to_string(i)));
+    EXPECT_FALSE(lib.IsCached("coin_0"));
+    EXPECT_EQ(lib.Warm("diamond_"), 0u);  // already there
+    EXPECT_EQ(lib.Warm("zzz_nothing"), 0u);
+}
+
 TEST(ArtLibraryTest, EverySpriteIsDrawnSizedAndPremultiplied) {
     for (const std::string& name : Library().Names()) {
         const Sprite* s = Library().Get(name);
