@@ -63,7 +63,7 @@ void ContactBook::EndContact(b2Contact* contact) {
 }
 
 void ContactBook::Measure(const PairKey& key, PairState& p) {
-    std::vector<ContactPoint2D> points;
+    measured_.clear();
     Vec2 relative;
     for (b2Contact* c : p.contacts) {
         const int n = c->GetManifold()->pointCount;
@@ -75,102 +75,105 @@ void ContactBook::Measure(const PairKey& key, PairState& p) {
         const bool aIsLow = RecOf(c->GetFixtureA())->seq == key.a;
         const b2Vec2 normal = aIsLow ? wm.normal : -wm.normal;
         for (int i = 0; i < n; ++i) {
-            if (points.empty()) {
+            if (measured_.empty()) {
                 b2Body* low = (aIsLow ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
                 b2Body* high = (aIsLow ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
                 relative = V(high->GetLinearVelocityFromWorldPoint(wm.points[i]) -
                              low->GetLinearVelocityFromWorldPoint(wm.points[i]));
             }
-            points.push_back({V(wm.points[i]), V(normal), wm.separations[i]});
+            measured_.push_back({V(wm.points[i]), V(normal), wm.separations[i]});
         }
     }
-    if (!points.empty()) {
-        p.lastPoints = std::move(points);
+    // No points (a contact about to end): keep the last ones.
+    if (!measured_.empty()) {
+        p.lastPoints.swap(measured_);
         p.lastRelative = relative;
     }
 }
 
+void ContactBook::Batch::Add(Kind k, const PairKey& key, const PairState& p) {
+    const size_t first = pool.size();
+    if (!key.sensor) pool.insert(pool.end(), p.lastPoints.begin(), p.lastPoints.end());
+    events.push_back({k, key.sensor, p.colA, p.colB, p.bodyObjA, p.bodyObjB, first,
+                      pool.size() - first, p.lastRelative});
+}
+
 void ContactBook::Dispatch() {
-    std::vector<Event> events;
+    step_.Clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         const PairKey& key = it->first;
         PairState& p = it->second;
         const bool now = p.touching > 0;
         if (now && !key.sensor) Measure(key, p);
-        auto add = [&](Kind k) {
-            events.push_back({k, key.sensor, p.colA, p.colB, p.bodyObjA, p.bodyObjB,
-                              key.sensor ? std::vector<ContactPoint2D>{} : p.lastPoints,
-                              p.lastRelative});
-        };
         if (now) {
-            add(p.reported ? Kind::Stay : Kind::Enter);
+            step_.Add(p.reported ? Kind::Stay : Kind::Enter, key, p);
         } else if (p.reported) {
-            add(Kind::Exit);
+            step_.Add(Kind::Exit, key, p);
         } else if (p.begun) {
-            add(Kind::Enter);  // began and ended within one step
-            add(Kind::Exit);
+            step_.Add(Kind::Enter, key, p);  // began and ended within one step
+            step_.Add(Kind::Exit, key, p);
         }
         p.reported = now;
         p.begun = false;
         it = now ? std::next(it) : pairs_.erase(it);
     }
     delivering_ = true;
-    for (const Event& e : events) Deliver(e);
-    // Exits of colliders destroyed by the handlers above.
-    while (!late_.empty()) {
-        std::vector<Event> late;
-        late.swap(late_);
-        for (const Event& e : late) Deliver(e);
+    DeliverAll(step_);
+    while (!late_.events.empty()) {
+        Batch late;
+        std::swap(late, late_);
+        DeliverAll(late);
     }
     delivering_ = false;
 }
 
 void ContactBook::Flush(uint64_t seq) {
-    std::vector<Event> events;
+    Batch local;
+    Batch& into = delivering_ ? late_ : local;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->first.a != seq && it->first.b != seq) {
             ++it;
             continue;
         }
-        PairState& p = it->second;
-        if (p.reported || p.begun) {
-            if (!p.reported)
-                events.push_back({Kind::Enter, it->first.sensor, p.colA, p.colB, p.bodyObjA,
-                                  p.bodyObjB, p.lastPoints, p.lastRelative});
-            events.push_back({Kind::Exit, it->first.sensor, p.colA, p.colB, p.bodyObjA, p.bodyObjB,
-                              it->first.sensor ? std::vector<ContactPoint2D>{} : p.lastPoints,
-                              p.lastRelative});
+        if (it->second.reported || it->second.begun) {
+            if (!it->second.reported) into.Add(Kind::Enter, it->first, it->second);
+            into.Add(Kind::Exit, it->first, it->second);
         }
         it = pairs_.erase(it);
     }
-    if (delivering_) {
-        for (auto& e : events) late_.push_back(std::move(e));
-        return;
-    }
+    if (delivering_ || local.events.empty()) return;
     delivering_ = true;
-    for (const Event& e : events) Deliver(e);
+    DeliverAll(local);
+    while (!late_.events.empty()) {
+        Batch late;
+        std::swap(late, late_);
+        DeliverAll(late);
+    }
     delivering_ = false;
 }
 
-void ContactBook::Deliver(const Event& e) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return;
-    DeliverSide(e, *b, e.bodyB, *a, false);
-    DeliverSide(e, *a, e.bodyA, *b, true);
+void ContactBook::DeliverAll(const Batch& batch) {
+    for (const Event& e : batch.events) {
+        Collider2D* a = e.a.get();
+        Collider2D* b = e.b.get();
+        if (!a || !b) continue;
+        DeliverSide(e, batch, *b, e.bodyB, *a, false);
+        DeliverSide(e, batch, *a, e.bodyA, *b, true);
+    }
 }
 
-void ContactBook::DeliverSide(const Event& e, Collider2D& self, ObjectRef bodyObj,
-                              Collider2D& other, bool flip) {
+void ContactBook::DeliverSide(const Event& e, const Batch& batch, Collider2D& self,
+                              ObjectRef bodyObj, Collider2D& other, bool flip) {
     GameObject* targets[2] = {self.gameObject(), bodyObj.get()};
     if (targets[1] == targets[0]) targets[1] = nullptr;
-    Collision2D col;
+    Collision2D& col = scratch_;
     if (!e.sensor) {
         col.collider = &other;
         col.gameObject = other.gameObject();
         col.rigidbody = other.attachedRigidbody();
         col.otherCollider = &self;
-        col.contacts = e.points;
+        col.contacts.assign(batch.pool.begin() + static_cast<long>(e.first),
+                            batch.pool.begin() + static_cast<long>(e.first + e.count));
         col.relativeVelocity = flip ? e.relative : -e.relative;
         if (flip)
             for (auto& cp : col.contacts) cp.normal = -cp.normal;
@@ -178,13 +181,15 @@ void ContactBook::DeliverSide(const Event& e, Collider2D& self, ObjectRef bodyOb
     const Ref<Collider2D> otherRef(&other);
     for (GameObject* obj : targets) {
         if (!obj || obj->destroyed() || !obj->activeInHierarchy()) continue;
-        std::vector<HandleId> comps;
-        for (auto& c : obj->components()) comps.push_back(c->handle());
+        // Handlers may add components; walk a snapshot of handles.
+        receivers_.clear();
+        for (Component* c : obj->GetComponents<Component>()) receivers_.push_back(c->handle());
         const ObjectRef objRef(obj);
-        for (HandleId id : comps) {
+        for (HandleId id : receivers_) {
             auto* c = static_cast<Component*>(handles::Resolve(id));
+            if (!c) continue;
             // A handler may have switched the object off or dropped the other side.
-            if (!c || !objRef || !obj->activeInHierarchy() || !otherRef) break;
+            if (!objRef || !obj->activeInHierarchy() || !otherRef) break;
             switch (e.kind) {
                 case Kind::Enter:
                     e.sensor ? c->OnTriggerEnter2D(other) : c->OnCollisionEnter2D(col);

@@ -48,23 +48,36 @@ public:
 
 private:
     enum class Kind { Enter, Stay, Exit };
+    // Points live in a pool beside the events, so a step reuses its buffers.
     struct Event {
         Kind kind;
         bool sensor;
         Ref<Collider2D> a, b;
         ObjectRef bodyA, bodyB;
-        std::vector<ContactPoint2D> points;
+        size_t first, count;  // in the pool
         Vec2 relative;
+    };
+    struct Batch {
+        std::vector<Event> events;
+        std::vector<ContactPoint2D> pool;
+        void Clear() {
+            events.clear();
+            pool.clear();
+        }
+        void Add(Kind k, const PairKey& key, const PairState& p);
     };
     PairState* Find(b2Contact* contact, PairKey* keyOut, bool create);
     void Measure(const PairKey& key, PairState& p);
-    void Deliver(const Event& e);
-    void DeliverSide(const Event& e, Collider2D& self, ObjectRef bodyObj, Collider2D& other,
-                     bool flip);
+    void DeliverAll(const Batch& batch);
+    void DeliverSide(const Event& e, const Batch& batch, Collider2D& self, ObjectRef bodyObj,
+                     Collider2D& other, bool flip);
 
     std::map<PairKey, PairState> pairs_;
     bool delivering_ = false;
-    std::vector<Event> late_;  // flushed while delivering
+    Batch step_, late_;  // late: exits of colliders destroyed while delivering
+    std::vector<ContactPoint2D> measured_;
+    Collision2D scratch_;
+    std::vector<HandleId> receivers_;
 };
 
 }  // namespace kv::physics

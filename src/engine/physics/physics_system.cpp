@@ -564,13 +564,28 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
     const uint64_t v = col.gameObject()->transform().version();
     if (v == c.version) return;
     c.version = v;
-    // Re-parenting may hand the collider to another body.
-    BodyRec* want = HostFor(col);
-    if (want != (c.host->rb ? c.host : nullptr)) {
-        ReattachColliders();
-        return;
+    GameObject* obj = col.gameObject();
+    const bool onBody = c.host->rb && c.host->obj == obj;
+    // Re-parenting may hand the collider to another body (a collider on its
+    // own body's object keeps it).
+    if (!onBody) {
+        BodyRec* want = HostFor(col);
+        if (want != (c.host->rb ? c.host : nullptr)) {
+            ReattachColliders();
+            return;
+        }
     }
-    const Affine2 m = ToBodySpace(c);
+    // On its body's root object only the scale reaches the shape: the common
+    // case of a moved body needs no full transform.
+    Affine2 m;
+    const Transform& t = obj->transform();
+    if (c.host->obj == obj && !t.parent()) {
+        const Vec3 sc = t.localScale();
+        m.ex = {sc.x, 0};
+        m.ey = {0, sc.y};
+    } else {
+        m = ToBodySpace(c);
+    }
     if (!m.Near(c.toBody, kMoveTolerance)) BuildFixtures(c);
 }
 

@@ -92,69 +92,75 @@ RaycastHit2D HitAt(ColliderRec* rec, b2Vec2 point, b2Vec2 normal, float fraction
     return h;
 }
 
-// All hits along a ray; `firstOnly` keeps clipping the ray to the nearest.
-std::vector<RaycastHit2D> Cast(const Ray& ray, int mask, bool firstOnly) {
-    std::vector<RaycastHit2D> hits;
+// The nearest hit; equal distances go to the earlier collider, whatever
+// order the tree reports them in.
+RaycastHit2D CastFirst(const Ray& ray, int mask) {
     PhysicsSystem* s = CurrentPhysics();
-    if (!s || !ray.ok) return hits;
+    if (!s || !ray.ok) return {};
     const Filter filter = MakeFilter(*s, mask);
     if (s->settings().queriesStartInColliders) {
-        for (ColliderRec* r : CollidersAt(*s, ray.origin, filter)) {
-            hits.push_back(HitAt(r, ray.origin, -ray.dir, 0, ray));
-            if (firstOnly) return hits;
-        }
+        auto inside = CollidersAt(*s, ray.origin, filter);
+        if (!inside.empty()) return HitAt(inside[0], ray.origin, -ray.dir, 0, ray);
     }
     struct Cb : b2RayCastCallback {
         const Filter* filter;
         const Ray* ray;
-        bool firstOnly;
-        std::vector<RaycastHit2D>* hits;
-        std::vector<uint64_t> seqs;
+        RaycastHit2D best;
+        uint64_t bestSeq = 0;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
             if (!filter->Accepts(f)) return -1;
             ColliderRec* rec = RecOf(f);
-            if (firstOnly) {
-                // Equal distances go to the earlier collider, whatever order the tree reports.
-                if (hits->empty() || fraction < (*hits)[0].fraction ||
-                    (fraction == (*hits)[0].fraction && rec->seq < seqs[0])) {
-                    hits->assign(1, HitAt(rec, point, normal, fraction, *ray));
-                    seqs.assign(1, rec->seq);
-                }
-                return fraction;
+            if (!best.valid || fraction < best.fraction ||
+                (fraction == best.fraction && rec->seq < bestSeq)) {
+                best = HitAt(rec, point, normal, fraction, *ray);
+                bestSeq = rec->seq;
             }
-            for (size_t i = 0; i < seqs.size(); ++i)
-                if (seqs[i] == rec->seq) {
-                    if (fraction < (*hits)[i].fraction)
-                        (*hits)[i] = HitAt(rec, point, normal, fraction, *ray);
+            return fraction;
+        }
+    } cb;
+    cb.filter = &filter;
+    cb.ray = &ray;
+    s->b2world().RayCast(&cb, ray.origin, ray.origin + ray.length * ray.dir);
+    return cb.best;
+}
+
+// Every hit, nearest first, each collider once.
+std::vector<RaycastHit2D> CastAll(const Ray& ray, int mask) {
+    std::vector<RaycastHit2D> hits;
+    PhysicsSystem* s = CurrentPhysics();
+    if (!s || !ray.ok) return hits;
+    const Filter filter = MakeFilter(*s, mask);
+    std::vector<std::pair<RaycastHit2D, uint64_t>> found;
+    if (s->settings().queriesStartInColliders)
+        for (ColliderRec* r : CollidersAt(*s, ray.origin, filter))
+            found.push_back({HitAt(r, ray.origin, -ray.dir, 0, ray), r->seq});
+    struct Cb : b2RayCastCallback {
+        const Filter* filter;
+        const Ray* ray;
+        std::vector<std::pair<RaycastHit2D, uint64_t>>* found;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            if (!filter->Accepts(f)) return -1;
+            ColliderRec* rec = RecOf(f);
+            for (auto& [h, seq] : *found)
+                if (seq == rec->seq) {
+                    if (fraction < h.fraction) h = HitAt(rec, point, normal, fraction, *ray);
                     return 1;
                 }
-            hits->push_back(HitAt(rec, point, normal, fraction, *ray));
-            seqs.push_back(rec->seq);
+            found->push_back({HitAt(rec, point, normal, fraction, *ray), rec->seq});
             return 1;
         }
     } cb;
-    std::vector<RaycastHit2D> cast;
     cb.filter = &filter;
     cb.ray = &ray;
-    cb.firstOnly = firstOnly;
-    cb.hits = &cast;
+    cb.found = &found;
     s->b2world().RayCast(&cb, ray.origin, ray.origin + ray.length * ray.dir);
-    if (!firstOnly) {
-        std::vector<size_t> order(cast.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return cast[a].fraction != cast[b].fraction ? cast[a].fraction < cast[b].fraction
-                                                        : cb.seqs[a] < cb.seqs[b];
-        });
-        for (size_t i : order) {
-            bool dup = false;  // already reported as containing the origin
-            for (auto& h : hits) dup = dup || h.collider == cast[i].collider;
-            if (!dup) hits.push_back(cast[i]);
-        }
-    } else if (!cast.empty()) {
-        hits.push_back(cast[0]);
-    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.fraction != b.first.fraction ? a.first.fraction < b.first.fraction
+                                                    : a.second < b.second;
+    });
+    for (auto& [h, seq] : found) hits.push_back(h);
     return hits;
 }
 
@@ -168,18 +174,16 @@ const std::string& RaycastHit2D::tag() const {
 namespace Physics2D {
 
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    auto hits = Cast(MakeRay("Raycast", origin, direction, distance), layerMask, true);
-    return hits.empty() ? RaycastHit2D{} : hits[0];
+    return CastFirst(MakeRay("Raycast", origin, direction, distance), layerMask);
 }
 
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    return Cast(MakeRay("RaycastAll", origin, direction, distance), layerMask, false);
+    return CastAll(MakeRay("RaycastAll", origin, direction, distance), layerMask);
 }
 
 RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask) {
-    auto hits =
-        Cast(MakeRay("Linecast", start, end - start, Vec2::Distance(start, end)), layerMask, true);
-    return hits.empty() ? RaycastHit2D{} : hits[0];
+    return CastFirst(MakeRay("Linecast", start, end - start, Vec2::Distance(start, end)),
+                     layerMask);
 }
 
 std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask) {
