@@ -71,10 +71,13 @@ TTF_Font* TextCache::FontFor(FontFace face, int pixelSize) {
 }
 
 const TextTexture* TextCache::Get(FontFace face, int pixelSize, std::string_view text,
-                                  LineAlign align) {
+                                  LineAlign align, int wrapPixels) {
     if (!ttfReady_ || text.empty() || !available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, kMaxPixelSize);
-    const int key = static_cast<int>(face) * 8192 + pixelSize * 4 + static_cast<int>(align);
+    wrapPixels = std::clamp(wrapPixels, 0, 1 << 20);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(face) << 40) | (static_cast<std::uint64_t>(pixelSize) << 24) |
+        (static_cast<std::uint64_t>(align) << 21) | static_cast<std::uint64_t>(wrapPixels);
     auto& bucket = entries_[key];
     auto it = bucket.find(text);
     if (it != bucket.end()) {
@@ -87,11 +90,12 @@ const TextTexture* TextCache::Get(FontFace face, int pixelSize, std::string_view
         const std::string s(text);
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = nullptr;
-        if (s.find('\n') != std::string::npos) {
+        if (s.find('\n') != std::string::npos || wrapPixels > 0) {
             TTF_SetFontWrappedAlign(font, align == LineAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
-            surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), white, 0);
+            surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), white,
+                                                  static_cast<Uint32>(wrapPixels));
         } else {
             surf = TTF_RenderUTF8_Blended(font, s.c_str(), white);
         }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,8 +37,10 @@ public:
 
     bool available() const { return fontPaths_[0].has_value() || fontPaths_[1].has_value(); }
     /// The texture of a text at a pixel size (em height), or null when there
-    /// is no font or nothing to draw.
-    const TextTexture* Get(FontFace face, int pixelSize, std::string_view text, LineAlign align);
+    /// is no font or nothing to draw. With `wrapPixels` > 0 lines break at
+    /// words to fit that width; explicit newlines always break.
+    const TextTexture* Get(FontFace face, int pixelSize, std::string_view text, LineAlign align,
+                           int wrapPixels = 0);
     /// Drops what was not drawn during the last `frames` calls.
     void EndFrame(int frames = 120);
     /// Ratio of a capital letter's height to the em size (for world texts
@@ -56,8 +59,8 @@ private:
     bool ttfReady_ = false;
     std::optional<std::filesystem::path> fontPaths_[2];
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    // Key: face * 8192 + size * 4 + alignment.
-    std::map<int, std::map<std::string, Entry, std::less<>>> entries_;
+    // Key: face, size, alignment and wrap width packed into one number.
+    std::map<std::uint64_t, std::map<std::string, Entry, std::less<>>> entries_;
     long frame_ = 0;
     bool reported_ = false;
 };

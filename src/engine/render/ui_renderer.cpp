@@ -125,8 +125,12 @@ void UiRenderer::DrawTree(GameObject& obj, const Canvas& canvas, HandleId target
             DrawImage(*img, dst, pressed, disabled, canvas, obj);
             if (img->raycastTarget) hits_.push_back({dst, target});
         }
-        if (const Text* text = obj.GetComponent<Text>(); text && text->enabled())
-            DrawText(*text, dst, s, outputScale);
+        if (const Text* text = obj.GetComponent<Text>(); text && text->enabled()) {
+            // Texts grow and shrink with their widget (boards that scale in).
+            const Rect local = rt->LocalRect();
+            const float widgetScale = local.height > 0 ? r.height / local.height : 1.0f;
+            DrawText(*text, dst, s * widgetScale, outputScale);
+        }
     }
     const Transform& t = obj.transform();
     for (int i = 0; i < t.childCount(); ++i)
@@ -284,9 +288,11 @@ void UiRenderer::DrawText(const Text& text, const SDL_FRect& dst, float scale, f
     const LineAlign align = ax == 0.0f   ? LineAlign::Left
                             : ax == 1.0f ? LineAlign::Right
                                          : LineAlign::Center;
-    const TextTexture* tex = texts_.Get(FaceByName(text.font), emPixels, text.text, align);
+    // Long texts wrap at the widget's width, as labels on boards expect.
+    const float k = emLogical / static_cast<float>(emPixels);  // texture pixels to logical pixels
+    const int wrap = dst.w > 0 ? static_cast<int>(std::floor(dst.w / k)) : 0;
+    const TextTexture* tex = texts_.Get(FaceByName(text.font), emPixels, text.text, align, wrap);
     if (!tex) return;
-    const float k = emLogical / static_cast<float>(emPixels);
     const float w = tex->width * k, h = tex->height * k;
     const SDL_FRect d{dst.x + (dst.w - w) * ax, dst.y + (dst.h - h) * ay, w, h};
     SDL_SetTextureColorMod(tex->texture, ToByte(text.color.r), ToByte(text.color.g),

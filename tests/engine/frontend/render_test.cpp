@@ -314,6 +314,28 @@ TEST_F(RenderTest, FloatingTextDrawsAboveTheLevel) {
     EXPECT_GT(yellow, 500);
 }
 
+TEST_F(RenderTest, InterfaceTextsAlignAndWrapInTheirRectangle) {
+    OpenWindow();
+    if (!texts_->available()) GTEST_SKIP() << "no DejaVu font installed";
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "T", "components": [{"type": "RectTransform", "sizeDelta": [600, 200]}, {"type": "Text", "text": "Hi", "fontSize": 40}]}]}]})");
+    const Box centred = Drawn(*Frame("centred"));
+    ASSERT_FALSE(centred.empty());
+    EXPECT_NEAR((centred.minX + centred.maxX) / 2.0, 640, 4);
+    EXPECT_NEAR((centred.minY + centred.maxY) / 2.0, 360, 8);
+    Text* t = Scene::Find("T")->GetComponent<Text>();
+    t->alignment = TextAnchor::UpperLeft;
+    const Box corner = Drawn(*Frame("corner"));
+    EXPECT_NEAR(corner.minX, 340, 6);
+    EXPECT_NEAR(corner.minY, 260, 14);
+    t->alignment = TextAnchor::MiddleCenter;
+    t->text = "Not enough coins to buy this checkpoint right now";
+    Scene::Find("T")->GetComponent<RectTransform>()->sizeDelta = {300, 300};
+    const Box wrapped = Drawn(*Frame("wrapped"));
+    EXPECT_LE(wrapped.width(), 300);
+    EXPECT_GT(wrapped.height(), 3 * 40) << "several lines";
+}
+
 // A 400x400 white widget in the middle of the screen.
 const char* kWidget =
     R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
