@@ -35,7 +35,7 @@ void Animator::Reflect(ClassBuilder& b) {
         .field("speed", &Animator::speed)
         .field("unscaledTime", &Animator::unscaledTime)
         .handler("SetTrigger", &Animator::SetTriggerHandler)
-        .handler("Play", &Animator::PlayHandler);
+        .handler("PlayState", &Animator::PlayHandler);
 }
 
 void Animator::Bind() {
