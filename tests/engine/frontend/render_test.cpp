@@ -366,6 +366,17 @@ TEST_F(RenderTest, RadialFillCoversItsShareClockwiseFromTheTop) {
     EXPECT_TRUE(IsClear(counter->At(740, 260)));
 }
 
+TEST_F(RenderTest, AFillGivenInDataDrawsAsAFill) {
+    // Scene data sets the method and the amount; the type cannot be written there.
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "W", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
+            {"type": "Image", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25}]}]}]})");
+    auto pic = Frame();
+    EXPECT_EQ(pic->At(740, 260).r, 255);
+    EXPECT_TRUE(IsClear(pic->At(540, 260)));
+}
+
 TEST_F(RenderTest, HorizontalAndVerticalFills) {
     OpenWindow();
     Load("a", kWidget);
