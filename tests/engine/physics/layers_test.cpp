@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/physics/contact_log.h"
 #include "engine/scene/data_error.h"
 
@@ -91,6 +94,22 @@ TEST_F(Layers, IgnoreCollisionBetweenTwoColliders) {
                                Obj("Enemy")->GetComponent<Collider2D>());
     Ticks(40);
     EXPECT_EQ(Log("Ninja").Count("enter"), 0);
+}
+
+TEST_F(PhysicsFixture, ShippedProjectFilesLoad) {
+    for (const char* f : {"physics/layers.json", "physics/world.json"}) {
+        std::ifstream in(std::string(KV_SOURCE_DATA_DIR) + "/" + f);
+        ASSERT_TRUE(in) << f;
+        std::stringstream text;
+        text << in.rdbuf();
+        dir.Write(f, text.str());
+    }
+    Objects("");
+    EXPECT_EQ(Physics2D::NameToLayer("Player"), 8);
+    EXPECT_EQ(Physics2D::NameToLayer("PlayerDisguised"), 17);
+    EXPECT_EQ(Physics2D::gravity(), (Vec2{0, -9.81f}));
+    EXPECT_TRUE(Physics2D::queriesHitTriggers());
+    EXPECT_FALSE(Physics2D::queriesStartInColliders());
 }
 
 struct BadPhysics {
