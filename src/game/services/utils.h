@@ -1,7 +1,8 @@
 #pragma once
 // Settings of the service layer: the host's class names, which must match the
 // host build, and the identifiers the game hands to the host at start. They
-// come from data/config/services.json; the defaults below are the same values.
+// come from data/config/services.json; the class-name defaults below are the
+// same values.
 #include <string>
 
 namespace kv {
@@ -19,12 +20,13 @@ struct ServiceSettings {
     std::string VideoAdsClassName = "org.kavelor.host.VideoAds";
     std::string VideoAdsListenerClassName = "org.kavelor.host.VideoAdsListener";
 
-    // Identifiers passed to the host at start.
-    std::string admobInterstitialId = "ca-app-pub-3940256099942544/1033173712";
-    std::string flurryId = "KVFLURRY0000000TEST0";
-    std::string firebaseAppId = "1:000000000000:android:0000000000000000000000";
-    std::string firebaseKey = "AIzaSyKavelorTestKey0000000000000000000";
-    std::string videoGameId = "1234567";
+    // Identifiers passed to the host at start. They exist only in the
+    // settings file of the build; without it they are empty.
+    std::string admobInterstitialId;
+    std::string flurryId;
+    std::string firebaseAppId;
+    std::string firebaseKey;
+    std::string videoGameId;
 
     /// The host on desktop: "none" (offline clients) or "simulated" (a
     /// stand-in that answers like the publisher's host). The environment
