@@ -175,12 +175,12 @@ Sprite Dash() {
     return s;
 }
 
-// The after-image the dash leaves: the dash pose as a flat translucent
-// cyan silhouette with a soft edge, meant to be drawn a few times behind.
+// The after-image the dash leaves: the dash pose as a flat, pale silhouette
+// with a soft edge; the ghost objects tint and fade their copies.
 Sprite DashGhost() {
     SpriteDraft d(kW, kH, kPivotX, kPivotY);
     DrawFigure(d.canvas(), DashPose());
-    Image ghost = Silhouette(d.image(), Color{0.45f, 0.85f, 1.0f, 0.55f});
+    Image ghost = Silhouette(d.image(), Color{0.82f, 0.93f, 1.0f, 0.85f});
     Blur(ghost, 1.5f);
     Sprite s = d.Finish();
     s.image = std::move(ghost);
