@@ -17,6 +17,7 @@ class ClassBuilder;
 
 class AudioSource : public Component {
 public:
+    ~AudioSource() override;
     std::string clip;
     /// 0..1, multiplied by the master volume; changes apply to a playing clip.
     float volume = 1;

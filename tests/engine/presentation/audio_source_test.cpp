@@ -85,6 +85,12 @@ TEST_F(AudioSourceTest, VolumeChangesReachThePlayingVoiceAndMasterVolumeIsClampe
     EXPECT_EQ(out.MasterVolume(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, TearingTheWorldDownLeavesNoLoopPlaying) {
+    ASSERT_TRUE(music->isPlaying());
+    world.reset();
+    EXPECT_EQ(out.PlayingCount(), 0u);
+}
+
 TEST_F(AudioSourceTest, ASourceThatIsOffPlaysNothing) {
     hub->SetEnabled(false);
     hub->Play();

@@ -59,6 +59,12 @@ float Audio::masterVolume() {
     return g_master;
 }
 
+// Worlds tear down without OnDestroy; a deleted source must not leave a
+// looping voice behind on the output that outlives it.
+AudioSource::~AudioSource() {
+    if (voice_ || !oneShots_.empty()) Stop();
+}
+
 void AudioSource::Play() {
     AudioOutput& out = audio::Output();
     if (voice_) out.Stop(voice_);
