@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/player/camera_target.h"
 #include "platform/math.h"
 #include "platform/reflect.h"
 #include "platform/time.h"
 
 namespace kv {
+
+void CameraFollowTarget::Start() {
+    if (FollowTargetOBJ) return;
+    if (auto* marker = Scene::FindObjectOfType<CameraTarget>())
+        FollowTargetOBJ = marker->gameObject();
+}
 
 void CameraFollowTarget::FixedUpdate() {
     GameObject* target = FollowTargetOBJ.get();

@@ -24,6 +24,9 @@ public:
     /// Exactly six parallax roots, farthest first; missing ones are skipped.
     std::vector<ObjectRef> BackgroundROOTS;
 
+    /// Without a target set in the scene, takes the object marked with
+    /// CameraTarget (the ninja's), so a camera template needs no outside link.
+    void Start() override;
     void FixedUpdate() override;
     static void Reflect(ClassBuilder& b);
 };
