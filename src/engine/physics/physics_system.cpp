@@ -194,9 +194,12 @@ BodyRec& PhysicsSystem::NewRec(Rigidbody2D* rb, GameObject& obj, RigidbodyType2D
     Vec3 p = obj.transform().position();
     float a = obj.transform().eulerAngles().z;
     if (!Finite(p.xy()) || !std::isfinite(a)) {
+        // No good value to go back to: the origin, in the transform too.
         ReportBad(&obj, "position");
         p = {};
         a = 0;
+        obj.transform().SetPosition({0, 0, 0});
+        obj.transform().SetEulerAngles({0, 0, 0});
     }
     def.position.Set(p.x, p.y);
     def.angle = a * kRad;
@@ -233,7 +236,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     // Through the setters: they check the values and keep the mirrors.
     rb.SetVelocity(rb.velocity_);
     rb.SetAngularVelocity(rb.angularVelocity_);
-    ReattachColliders();
+    ReattachColliders(rb.gameObject());
 }
 
 void PhysicsSystem::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
@@ -262,7 +265,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     }
     r->colliders.clear();
     DestroyRec(r);
-    ReattachColliders();
+    ReattachColliders(rb.gameObject());
 }
 
 void PhysicsSystem::ApplyBodyFields(BodyRec& r) {
@@ -457,9 +460,15 @@ void PhysicsSystem::ClearFixtures(ColliderRec& cr) {
     cr.fixtures.clear();
 }
 
-void PhysicsSystem::ReattachColliders() {
+void PhysicsSystem::ReattachColliders(const GameObject* under) {
     for (auto& p : colliders_) {
         ColliderRec& c = *p;
+        if (under && c.host) {
+            // Only colliders below the new body can change hands.
+            const Transform* t = &c.col->gameObject()->transform();
+            while (t && t != &under->transform()) t = t->parent();
+            if (!t) continue;
+        }
         BodyRec* want = HostFor(*c.col);
         BodyRec* have = c.host && c.host->rb ? c.host : nullptr;
         if (c.host && want == have) continue;

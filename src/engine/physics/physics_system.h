@@ -114,7 +114,9 @@ private:
     void BuildFixtures(ColliderRec& c);
     void ClearFixtures(ColliderRec& c);
     Affine2 ToBodySpace(const ColliderRec& c) const;
-    void ReattachColliders();
+    /// Re-homes colliders whose nearest body changed (only those below `under`
+    /// when given, plus any without a body).
+    void ReattachColliders(const GameObject* under = nullptr);
     void UpdateMass(BodyRec& r);
     void UpdateFreeze(BodyRec& r);
     void SyncBody(BodyRec& r);

@@ -27,7 +27,8 @@ struct Filter {
     bool triggers;
     bool Accepts(b2Fixture* f) const {
         const ColliderRec* r = RecOf(f);
-        return r && ((static_cast<uint32_t>(mask) >> r->layer) & 1u) &&
+        // The object's layer as it is now: a change made this frame counts.
+        return r && ((static_cast<uint32_t>(mask) >> (r->col->gameObject()->layer() & 31)) & 1u) &&
                (triggers || !f->IsSensor());
     }
 };

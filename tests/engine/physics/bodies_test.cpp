@@ -232,6 +232,38 @@ TEST_F(PhysicsFixture, NonFiniteValuesAreRefusedAndReported) {
     EXPECT_EQ(Pos("Broken"), (Vec2{1, 2}));
 }
 
+TEST_F(PhysicsFixture, RemovingTheBodyLeavesItsCollidersStatic) {
+    Objects(R"({"name": "Crate", "position": [0, 5], "components": [{"type": "Rigidbody2D"}],
+                "children": [{"name": "Lid", "position": [0, 0.5], "components": [{"type": "BoxCollider2D"}]}]})");
+    Ticks(5);
+    Scene::Destroy(Obj("Crate")->GetComponent<Rigidbody2D>());
+    Ticks(1);
+    const float y = Pos("Crate").y;
+    Ticks(20);
+    EXPECT_EQ(Pos("Crate").y, y);
+    Collider2D* lid = Obj("Lid")->GetComponent<Collider2D>();
+    EXPECT_EQ(lid->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(lid->OverlapPoint({0, y + 0.5f}));
+}
+
+TEST_F(PhysicsFixture, CollidersAddedAtRunTimeTakeTheirFieldsAtTheNextStep) {
+    Objects(R"({"name": "Spawner", "position": [5, 0]})");
+    auto* box = Obj("Spawner")->AddComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}));  // usable at once, default size
+    box->size = {6, 1};
+    Ticks(1);
+    EXPECT_TRUE(Physics2D::OverlapPoint({7.5f, 0}));
+}
+
+TEST_F(PhysicsFixture, QueriesFollowALayerChangeAtOnce) {
+    Objects(
+        R"({"name": "Ninja", "layer": 8, "position": [3, 0], "components": [{"type": "BoxCollider2D"}]})");
+    Obj("Ninja")->SetLayer(17);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10, 1 << 8));
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 10, 1 << 17));
+}
+
 TEST_F(PhysicsFixture, DegenerateShapesAreReportedAndLeftOut) {
     LogCapture logs;
     Objects(
