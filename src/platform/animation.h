@@ -48,8 +48,10 @@ public:
     int GetInteger(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
 
-    /// Jumps to a state now (its time 0); an unknown state is reported once.
-    void Play(std::string_view state);
+    /// Jumps to a state now. Without a time, a state already playing goes
+    /// on where it is; with normalizedTime (0 = start) the state starts
+    /// there even if it is playing. An unknown state is reported once.
+    void Play(std::string_view state, float normalizedTime = -1);
     /// Name of the state playing, empty when there is no usable controller.
     std::string currentState() const;
     bool IsInState(std::string_view state) const;

@@ -131,7 +131,7 @@ bool Animator::HasParameter(std::string_view n) const {
     return state_->ctrl && state_->ctrl->FindParam(n) >= 0;
 }
 
-void Animator::Play(std::string_view stateName) {
+void Animator::Play(std::string_view stateName, float normalizedTime) {
     EnsureBound();
     auto& s = *state_;
     if (!s.ctrl) {
@@ -147,7 +147,12 @@ void Animator::Play(std::string_view stateName) {
                              "' has no state '" + std::string(stateName) + "'");
         return;
     }
+    if (!(normalizedTime >= 0) && s.state == i) return;  // already playing: go on
     anim::AnimationSystem::Enter(*this, i);
+    if (normalizedTime > 0) {
+        s.time = static_cast<double>(normalizedTime) * s.ctrl->states[i].clip->length;
+        anim::AnimationSystem::ApplyPose(*this);
+    }
 }
 
 std::string Animator::currentState() const {

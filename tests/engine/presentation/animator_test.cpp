@@ -230,6 +230,11 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndEventsCanCarryArguments) {
     Ticks(5);
     EXPECT_EQ(sink->Count("Enter"), 1);
     EXPECT_EQ(sink->ints, std::vector<int>{3});
+    Ticks(2);
+    animator->Play("Strike");
+    EXPECT_NEAR(animator->stateTime(), 0.14, 1e-5) << "playing the current state goes on";
+    animator->Play("Strike", 0.5f);
+    EXPECT_NEAR(animator->stateTime(), 0.1, 1e-5);
     LogCapture log;
     animator->Play("Nowhere");
     EXPECT_EQ(log.Errors(), 1);
