@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -62,6 +63,18 @@ std::filesystem::path ScreenshotPath(const std::filesystem::path& dir) {
     for (int n = 2; std::filesystem::exists(p, ec) && n < 1000; ++n)
         p = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return p;
+}
+
+// A saved window size that is absurd, or larger than the screen now, shrinks
+// to fit (a save from another monitor must not open off screen).
+void FitSavedSize(int& w, int& h) {
+    w = std::clamp(w, 320, 16384);
+    h = std::clamp(h, 180, 16384);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 320 && usable.h >= 180) {
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
 }
 
 // The window's icon: the ninja's head from the generated art.
@@ -155,10 +168,13 @@ int RunWindowed(int argc, char** argv) {
     const std::filesystem::path saveDir =
         o.saveDir ? std::filesystem::path(*o.saveDir) : DefaultSaveDirectory();
 
+    // Scripted renders keep to the plain window, whatever the player chose.
+    const bool scripted = o.frames > 0;
     render::VideoOptions vo;
-    vo.fullscreen = o.fullscreen.value_or(Prefs::GetInt(kPrefFullscreen, 0) != 0);
-    vo.width = o.width > 0 ? o.width : std::max(320, Prefs::GetInt(kPrefWidth, 1280));
-    vo.height = o.height > 0 ? o.height : std::max(180, Prefs::GetInt(kPrefHeight, 720));
+    vo.fullscreen = o.fullscreen.value_or(!scripted && Prefs::GetInt(kPrefFullscreen, 0) != 0);
+    vo.width = o.width > 0 ? o.width : scripted ? 1280 : Prefs::GetInt(kPrefWidth, 1280);
+    vo.height = o.height > 0 ? o.height : scripted ? 720 : Prefs::GetInt(kPrefHeight, 720);
+    if (o.width <= 0 && !scripted) FitSavedSize(vo.width, vo.height);
     vo.vsync = Prefs::GetInt(kPrefVsync, 1) != 0;
     vo.software = o.software;
     std::string videoError;
@@ -182,6 +198,10 @@ int RunWindowed(int argc, char** argv) {
         audio = CreateAudioOutput(bank, false);
     }
     audio::SetAudioOutput(audio.get());
+    // Every way out, early returns included, unhooks the output before it goes.
+    struct AudioUnhook {
+        ~AudioUnhook() { audio::SetAudioOutput(nullptr); }
+    } unhook;
     // The interface always lays out on the letterboxed 1280x720 screen.
     ui::SetScreenSize(static_cast<int>(render::kScreenWidth),
                       static_cast<int>(render::kScreenHeight));
@@ -231,7 +251,6 @@ int RunWindowed(int argc, char** argv) {
         rememberWindow();
     };
 
-    const bool scripted = o.frames > 0;  // a fixed number of frames for files, not for play
     FocusPause focus(world, [&input] { input.ReleaseEverything(); });
     bool running = true;
     bool screenshotRequested = false;
@@ -323,9 +342,8 @@ int RunWindowed(int argc, char** argv) {
 
     input.ReleaseEverything();
     InputState::EndFrame();
-    rememberWindow();
+    if (!scripted) rememberWindow();
     Shutdown(*rt);
-    audio::SetAudioOutput(nullptr);
     return code;
 }
 
