@@ -133,6 +133,11 @@ void MainEventsLog::CopyWidgetsFromUIGamePlay() {
 void MainEventsLog::Start() {
     // 1. Bars idle, sound state fresh, the fade's controller known.
     isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
+    // Scene data cannot name an image's type (the key "type" names the
+    // component), so the bars are made filled images here.
+    for (auto* img : {&DashCoolDown, &FiCoolDown, &TransCoolDown, &Trans2CoolDown, &CheckCoolDown,
+                      &fiGSlide1, &fiGSlide2})
+        if (*img) (*img)->type = ImageType::Filled;
     InitSoundState();
     BlackAnimator();
 

@@ -1,0 +1,135 @@
+// The gameplay controls object: the hub copies its widgets when asked to,
+// board buttons reach the hub under their own names; and the stand-in scene
+// list starts the scene chosen.
+#include <gtest/gtest.h>
+
+#include "game/level/scene_list_menu.h"
+#include "game/level/ui_game_play.h"
+#include "hub_scene.h"
+#include "platform/prefs.h"
+
+namespace kv::test {
+namespace {
+
+// The hub takes its widgets from UIGamePlay; its own references stay empty.
+std::string SceneWithControls() {
+    using nlohmann::json;
+    json ui = {{"type", "UIGamePlay"}, {"mainEventLog", "Hub"}};
+    for (const char* n :
+         {"PlayCanvas",    "PlaySkillsCanvas", "PauseCanvas",    "SettingCanvas", "HoiSinhCanvas",
+          "NoMoneyCanvas", "NoVideosCanvas",   "GameOverCamvas", "FinishCavas",   "BlackScene",
+          "LoadingPanel",  "checkButton",      "mangchet",       "MusicText",     "Life_bar",
+          "CoinText",      "DMText",           "ScrollText",     "AudioSlider",   "DashCoolDown",
+          "FiCoolDown",    "TransCoolDown",    "Trans2CoolDown", "CheckCoolDown", "fiGSlide1",
+          "fiGSlide2",     "fiGSlideBorder"})
+        ui[n] = std::string("UI/") + n;
+    json hub = {
+        {"type", "MainEventsLog"},  {"currentLevel", "truc3"}, {"checkGetValueUIGamePlay", true},
+        {"uiGamePlay", "Controls"}, {"checkCoin", 100},        {"checkDm", 1}};
+    json scene = {{"objects",
+                   {HubWidgets(),
+                    {{"name", "Controls"}, {"components", {ui}}},
+                    {{"name", "Hub"}, {"tag", "MainEventLog"}, {"components", {hub}}}}}};
+    return scene.dump();
+}
+
+using Controls = HubFixture;
+
+TEST_F(Controls, TheHubTakesItsWidgetsFromTheControlsObject) {
+    Prefs::SetInt("Coin", 77);
+    Load("a", SceneWithControls());
+    Ticks(1);
+    MainEventsLog& h = *MainEventsLog::Find();
+    EXPECT_EQ(Widget<Text>("CoinText").text, "77");
+    EXPECT_FALSE(Shown("PauseCanvas"));
+    EXPECT_FLOAT_EQ(Widget<Image>("CheckCoolDown").fillAmount(), 1.0f);
+    h.DashCoolDownFill(2);
+    Ticks(51);
+    EXPECT_NEAR(Widget<Image>("DashCoolDown").fillAmount(), 0.5f, 0.02f);
+}
+
+TEST_F(Controls, BoardButtonsReachTheHubUnderTheirOwnNames) {
+    Load("a", SceneWithControls());
+    Ticks(1);
+    MainEventsLog& h = *MainEventsLog::Find();
+    GameObject* controls = Scene::Find("Controls");
+    ASSERT_NE(controls, nullptr);
+    controls->SendMessage("Pause");
+    EXPECT_TRUE(Shown("PauseCanvas"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    controls->SendMessage("Setting");
+    EXPECT_TRUE(Shown("SettingCanvas"));
+    controls->SendMessage("Resume");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    h.coin = 3500;
+    controls->SendMessage("Live3000");
+    EXPECT_EQ(h.coin, 500);
+    EXPECT_TRUE(h.hoisinhchua);
+    controls->SendMessage("Nothanks");
+    EXPECT_TRUE(Shown("GameOverCamvas"));
+    h.coin = 0;
+    controls->SendMessage("Live3000");
+    EXPECT_TRUE(Shown("NoMoneyCanvas"));
+    controls->SendMessage("BackToRebornBoard");
+    EXPECT_FALSE(Shown("NoMoneyCanvas"));
+    controls->SendMessage("MusicOnOff");
+    EXPECT_EQ(Prefs::GetInt("MusicOn"), 0);
+}
+
+TEST_F(Controls, CodeListenersRunOnTheButtonEvent) {
+    Load("a", R"({"objects": [{"name": "B", "components": [{"type": "Button"}]}]})");
+    Ticks(1);
+    auto* b = Scene::Find("B")->GetComponent<Button>();
+    int presses = 0, releases = 0;
+    UIGamePlay::AddEventTriggerListener(b, ButtonEvent::Press, [&] { ++presses; });
+    UIGamePlay::AddEventTriggerListener(b, ButtonEvent::Release, [&] { ++releases; });
+    b->Press();
+    b->Release();
+    b->Press();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 1);
+}
+
+using SceneList = WorldFixture;
+
+TEST_F(SceneList, OffersTheExistingScenesAndStartsTheOneChosen) {
+    dir.Write("scenes/index.json",
+              R"({"scenes": ["Splash", "Select", "truc1", "truc2", "Boss1"]})");
+    dir.Write("scenes/truc2.json", R"({"objects": [{"name": "Level2"}]})");
+    dir.Write("scenes/Boss1.json", R"({"objects": []})");
+    dir.Write("scenes/lab.json", R"({"objects": []})");
+    Load("Select", R"({"objects": [{"name": "Menu", "components": [
+        {"type": "SceneListMenu", "extraScenes": ["lab", "nowhere"]}]}]})");
+    Ticks(1);
+    auto* menu = Scene::Find("Menu")->GetComponent<SceneListMenu>();
+    EXPECT_EQ(menu->Playable(), (std::vector<std::string>{"truc2", "Boss1", "lab"}));
+    GameObject* button = Scene::Find("Scene_truc2");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(Scene::Find("Scene_lab"), nullptr);
+    EXPECT_EQ(Scene::Find("Scene_truc1"), nullptr);  // listed but not built
+
+    GameParam::SetCurentMode(NameMode::nui);
+    GameParam::SetCurentLevel(9);
+    button->GetComponent<Button>()->Click();
+    Ticks(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "truc2");
+    EXPECT_EQ(GameParam::nameCurentMode, NameMode::truc);
+    EXPECT_EQ(GameParam::curentLevel, 2);
+}
+
+TEST_F(SceneList, ASceneThatIsNotALevelLeavesTheCurrentLevelAlone) {
+    dir.Write("scenes/lab.json", R"({"objects": []})");
+    Load("Select", R"({"objects": [{"name": "Menu", "components": [
+        {"type": "SceneListMenu", "extraScenes": ["lab"]}]}]})");
+    Ticks(1);
+    GameParam::SetCurentMode(NameMode::rung);
+    GameParam::SetCurentLevel(4);
+    Scene::Find("Menu")->GetComponent<SceneListMenu>()->StartScene("lab");
+    Ticks(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "lab");
+    EXPECT_EQ(GameParam::nameCurentMode, NameMode::rung);
+    EXPECT_EQ(GameParam::curentLevel, 4);
+}
+
+}  // namespace
+}  // namespace kv::test
