@@ -1,0 +1,100 @@
+#pragma once
+// Runs the "lab" scene in the headless runner with an input timeline and
+// watches, and hands back the traced ticks by step.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/test_world.h"
+
+namespace kv::test {
+
+/// The ninja starts with its right button held (the level-start fade clears
+/// it in real levels); every lab timeline releases it first.
+inline const char* kLabStart = "1 call Ninja.NinjaMovementScript.Button_Right_release\n";
+
+inline const std::string kNinja = "Ninja.NinjaMovementScript.";
+
+struct LabTrace {
+    std::map<int, nlohmann::json> ticks;
+    std::vector<std::pair<int, std::string>> logs;
+    nlohmann::json prefs;
+    std::string err;
+    int exitCode = -1;
+
+    const nlohmann::json& at(int step) const {
+        static const nlohmann::json none;
+        auto it = ticks.find(step);
+        return it == ticks.end() ? none : it->second;
+    }
+    float f(int step, const std::string& watch) const {
+        return at(step).value(watch, nlohmann::json()).get<float>();
+    }
+    bool b(int step, const std::string& watch) const {
+        return at(step).value(watch, nlohmann::json()).get<bool>();
+    }
+    float x(int step, const std::string& obj = "#Player") const {
+        return at(step)[obj + ".position"][0].get<float>();
+    }
+    float y(int step, const std::string& obj = "#Player") const {
+        return at(step)[obj + ".position"][1].get<float>();
+    }
+    /// Number of log lines containing `text` at steps from..to inclusive.
+    int LogCount(const std::string& text, int from = 0, int to = 1 << 30) const {
+        int n = 0;
+        for (auto& [s, l] : logs) n += s >= from && s <= to && l.find(text) != std::string::npos;
+        return n;
+    }
+    /// Highest y of the ninja over steps from..to inclusive.
+    float Apex(int from, int to) const {
+        float best = -1e9f;
+        for (int s = from; s <= to; ++s)
+            if (ticks.count(s)) best = std::max(best, y(s));
+        return best;
+    }
+};
+
+inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timeline,
+                       std::vector<std::string> watches, std::vector<std::string> extra = {}) {
+    tmp.Write("in.txt", std::string(kLabStart) + timeline);
+    const std::string trace = (tmp.path() / "trace.jsonl").string();
+    std::filesystem::remove_all(tmp.path() / "save");
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "lab",
+                                  "--steps",
+                                  std::to_string(steps),
+                                  "--input",
+                                  (tmp.path() / "in.txt").string(),
+                                  "--trace",
+                                  trace,
+                                  "--save-dir",
+                                  (tmp.path() / "save").string(),
+                                  "--watch",
+                                  "#Player.position"};
+    for (auto& w : watches) {
+        args.push_back("--watch");
+        args.push_back(w);
+    }
+    for (auto& e : extra) args.push_back(e);
+    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
+    LabTrace out;
+    out.exitCode = r.exitCode;
+    out.err = r.err;
+    for (auto& line : ReadLines(trace)) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded()) continue;
+        if (j.contains("time"))
+            out.ticks[j["step"].get<int>()] = j;
+        else if (j.contains("log"))
+            out.logs.push_back({j["step"].get<int>(), j["log"].get<std::string>()});
+    }
+    if (!r.out.empty()) out.prefs = nlohmann::json::parse(r.out, nullptr, false);
+    return out;
+}
+
+}  // namespace kv::test
