@@ -8,6 +8,8 @@
 
 namespace kv::render {
 
+struct SpriteTexture;
+
 struct DrawItem {
     int layer = 0;
     int order = 0;
@@ -21,6 +23,9 @@ struct DrawItem {
     double angle = 0;     // degrees clockwise on screen
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     float r = 1, g = 1, b = 1, a = 1;  // straight-alpha tint
+    // A material's shine sweep over the sprite (width 0: none).
+    const SpriteTexture* shineSprite = nullptr;
+    float shineWidth = 0, shineTime = 0;
 };
 
 /// Draw order: sorting layer, then order in the layer, then creation.

@@ -66,7 +66,7 @@ float AlignY(TextAnchor a) {
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {
+    : renderer_(renderer), textures_(textures), texts_(texts), shine_(renderer) {
     canvasClass_ = FindClass(typeid(Canvas));
     canvases_.reserve(16);
     hits_.reserve(64);
@@ -214,6 +214,9 @@ void UiRenderer::DrawImage(const Image& img, const SDL_FRect& dstIn, bool presse
         return;
     }
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    if (tex && !img.material.values().empty())
+        shine_.Draw(t, nullptr, dst, img.material.Get("_Width"),
+                    img.material.Get("_TimeController"));
 }
 
 void UiRenderer::DrawSliced(const SpriteTexture& t, const SDL_FRect& d, float margin) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/shine.h"
 #include "platform/handle.h"
 
 namespace kv {
@@ -62,6 +63,7 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     const ClassInfo* canvasClass_ = nullptr;
+    ShineDrawer shine_;
     std::vector<CanvasRoot> canvases_;
     std::vector<UiHitArea> hits_;
     std::vector<SDL_Vertex> verts_;

@@ -47,7 +47,7 @@ float AnchorY(TextAnchor a) {
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {
+    : renderer_(renderer), textures_(textures), texts_(texts), shine_(renderer) {
     spriteClass_ = FindClass(typeid(SpriteRenderer));
     textClass_ = FindClass(typeid(TextMesh));
     particleClass_ = FindClass(typeid(ParticleSystem));
@@ -87,7 +87,11 @@ void WorldRenderer::Render(World& world, float outputScale) {
         }
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);
-    for (const DrawItem& it : items_) Submit(renderer_, it);
+    for (const DrawItem& it : items_) {
+        Submit(renderer_, it);
+        if (it.shineWidth > 0.0f && it.angle == 0.0)
+            shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
+    }
     stats_.drawn = static_cast<int>(items_.size());
 }
 
@@ -140,6 +144,11 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
         ++stats_.culled;
         return;
+    }
+    if (!sr.material.values().empty()) {
+        it.shineWidth = sr.material.Get("_Width");
+        it.shineTime = sr.material.Get("_TimeController");
+        it.shineSprite = tex;
     }
     items_.push_back(it);
 }

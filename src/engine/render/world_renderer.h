@@ -9,6 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_item.h"
+#include "engine/render/shine.h"
 
 namespace kv {
 class World;
@@ -53,6 +54,7 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     Camera2D camera_;
+    ShineDrawer shine_;
     std::vector<DrawItem> items_;
     WorldStats stats_;
     const ClassInfo* spriteClass_ = nullptr;

@@ -401,6 +401,37 @@ TEST_F(RenderTest, HorizontalAndVerticalFills) {
     EXPECT_TRUE(Drawn(*Frame("empty")).empty());
 }
 
+TEST_F(RenderTest, ShineSweepsInsideTheSpriteShape) {
+    OpenWindow();
+    if (!ShineDrawer(video_->renderer()).supported())
+        GTEST_SKIP() << "renderer without custom blend modes";
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "W", "components": [{"type": "RectTransform", "sizeDelta": [300, 300]}, {"type": "Image", "sprite": "btn_jump"}]}]}]})");
+    auto plain = Frame("plain");
+    Image* img = Scene::Find("W")->GetComponent<Image>();
+    img->material.Set("_Width", 0.3f);
+    img->material.Set("_TimeController", 0.5f);
+    auto shining = Frame("shining");
+    auto brightness = [](SDL_Color c) { return c.r + c.g + c.b; };
+    // The band crosses the middle of the button, brightening a stripe of it;
+    // the corners lie outside the round button and stay as they were.
+    int brighter = 0;
+    for (int y = 210; y < 510; y += 2)
+        for (int x = 490; x < 790; x += 2)
+            brighter += brightness(shining->At(x, y)) > brightness(plain->At(x, y)) + 60;
+    EXPECT_GT(brighter, 1000);
+    for (auto [x, y] : {std::pair{495, 215}, std::pair{785, 505}, std::pair{785, 215}}) {
+        EXPECT_EQ(brightness(shining->At(x, y)), brightness(plain->At(x, y))) << x << "," << y;
+    }
+    img->material.Set("_TimeController", 0.0f);  // the band waits off the left edge
+    auto before = Frame("before");
+    int changed = 0;
+    for (int y = 210; y < 510; y += 2)
+        for (int x = 490; x < 790; x += 2)
+            changed += brightness(before->At(x, y)) != brightness(plain->At(x, y));
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(RenderTest, PressedAndDisabledButtonsAreTinted) {
     OpenWindow();
     Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
