@@ -148,12 +148,43 @@ void AddPropSprites(SpriteCatalogue& out, const WorldStyle& s) {
         };
     };
     if (s.name == "truc") {
-        prop("bamboo", 128, 224, [](Canvas& c) {
-            DrawBamboo(c, -0.45f, 3.1f, 0.16f, FromHex(0x9CCC65), FromHex(0x33691E), 3, true);
-            DrawBamboo(c, 0.05f, 3.3f, 0.2f, FromHex(0xAED581), FromHex(0x2E7D32), 4, true);
-            DrawBamboo(c, 0.5f, 2.6f, 0.15f, FromHex(0x8BC34A), FromHex(0x33691E), 5, true);
+        prop("bamboo", 208, 240, [](Canvas& c) {
+            const float xs[] = {-0.45f, 0.05f, 0.5f}, hs[] = {3.0f, 3.3f, 2.6f};
+            const float ws[] = {0.16f, 0.2f, 0.15f};
+            for (int k = 0; k < 3; ++k) {
+                DrawBamboo(c, xs[k], hs[k], ws[k], FromHex(0xA5D66F), FromHex(0x2E7D32), 3 + k,
+                           true, 0.7f);
+                // A spray of leaves crowns each cut top.
+                Vec2 tip{xs[k], -hs[k]};
+                for (int l = 0; l < 5; ++l) {
+                    float a = -1.1f + 0.55f * l;
+                    Vec2 dir{std::sin(a), -std::cos(a) * 0.6f};
+                    Vec2 end = tip + dir * 0.5f;
+                    Vec2 nrm = Vec2{-dir.y, dir.x}.Normalized() * 0.06f;
+                    Path leaf;
+                    leaf.MoveTo(tip)
+                        .QuadTo((tip + end) * 0.5f + nrm, end)
+                        .QuadTo((tip + end) * 0.5f - nrm * 0.4f, tip);
+                    leaf.Close();
+                    c.Fill(leaf, Mix(FromHex(0x8BC34A), FromHex(0x33691E), 0.2f * (l % 3)));
+                }
+            }
         });
-        prop("rock", 112, 72, [](Canvas& c) { DrawRock(c, 0, 1.5f, 0.85f, FromHex(0x9E9E9E), 8); });
+        prop("rock", 112, 72, [](Canvas& c) {
+            DrawRock(c, 0, 1.5f, 0.85f, FromHex(0x9E9E9E), 8);
+            // A cushion of moss with a few tufts over the crown.
+            Path moss;
+            moss.MoveTo({-0.5f, -0.62f})
+                .QuadTo({-0.2f, -0.98f}, {0.2f, -0.86f})
+                .QuadTo({0.42f, -0.78f}, {0.5f, -0.58f})
+                .QuadTo({0.2f, -0.7f}, {0.0f, -0.64f})
+                .QuadTo({-0.25f, -0.56f}, {-0.5f, -0.62f})
+                .Close();
+            c.Fill(moss,
+                   Paint::Linear({0, -0.95f}, {0, -0.58f}, FromHex(0x9CCC65), FromHex(0x558B2F)));
+            for (float x : {-0.3f, -0.05f, 0.22f})
+                c.Stroke(Polyline({{x, -0.82f}, {x + 0.04f, -0.95f}}), 0.035f, FromHex(0x7CB342));
+        });
         prop("lantern", 80, 96,
              [](Canvas& c) { DrawStoneLantern(c, 0, 1.3f, FromHex(0xA8A29A), FromHex(0xFFCA28)); });
     } else if (s.name == "rung") {
