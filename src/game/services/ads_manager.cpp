@@ -87,7 +87,8 @@ void AdsManager::ShowMessage(const std::string& msg) {
 }
 
 void AdsManager::Reflect(ClassBuilder& b) {
-    b.handler("ShowAdsGameOver", &AdsManager::ShowAdsGameOver)
+    b.handler("ShowRewardedAd", &AdsManager::ShowRewardedAdKeepingReward)
+        .handler("ShowAdsGameOver", &AdsManager::ShowAdsGameOver)
         .handler("ShowAdsPause", &AdsManager::ShowAdsPause)
         .handler("ShowMessage", &AdsManager::ShowMessage);
 }

@@ -24,6 +24,9 @@ public:
     /// Shows a rewarded video and runs `rewarded` once when it was watched
     /// to the end. An empty action keeps the one already pending.
     void ShowRewardedAd(std::function<void()> rewarded);
+    /// The same with no action of its own, for interface bindings: a
+    /// finished video pays whatever action is pending.
+    void ShowRewardedAdKeepingReward() { ShowRewardedAd({}); }
     void ShowAdsGameOver();
     void ShowAdsPause();
     /// The game-over interstitial routine: show, wait 2 s of real time, load
