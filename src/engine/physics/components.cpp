@@ -63,7 +63,7 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     if (!physics::PhysicsSystem::Finite(v)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "velocity");
+        physics::PhysicsSystem::ReportBad(gameObject(), "velocity (not a finite number)");
         return;
     }
     velocity_ = v;
@@ -79,7 +79,7 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float w) {
     if (!std::isfinite(w)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "angular velocity");
+        physics::PhysicsSystem::ReportBad(gameObject(), "angular velocity (not a finite number)");
         return;
     }
     if (freezeRotation) w = 0;  // Box2D would still turn a fixed-rotation body
@@ -100,7 +100,7 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::SetPosition(Vec2 p) {
     if (!physics::PhysicsSystem::Finite(p)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "position");
+        physics::PhysicsSystem::ReportBad(gameObject(), "position (not a finite number)");
         return;
     }
     if (rec_) {
@@ -113,7 +113,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "rotation");
+        physics::PhysicsSystem::ReportBad(gameObject(), "rotation (not a finite number)");
         return;
     }
     if (rec_) {
@@ -126,7 +126,8 @@ void Rigidbody2D::SetRotation(float degrees) {
 
 void Rigidbody2D::MovePosition(Vec2 p) {
     if (!physics::PhysicsSystem::Finite(p)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "MovePosition target");
+        physics::PhysicsSystem::ReportBad(gameObject(),
+                                          "MovePosition target (not a finite number)");
         return;
     }
     if (!rec_ || rec_->body->GetType() == b2_staticBody) {
@@ -139,7 +140,8 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!std::isfinite(degrees)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "MoveRotation target");
+        physics::PhysicsSystem::ReportBad(gameObject(),
+                                          "MoveRotation target (not a finite number)");
         return;
     }
     if (!rec_ || rec_->body->GetType() == b2_staticBody) {
@@ -152,7 +154,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
     if (!physics::PhysicsSystem::Finite(f)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "force");
+        physics::PhysicsSystem::ReportBad(gameObject(), "force (not a finite number)");
         return;
     }
     if (!rec_) return;
@@ -164,7 +166,7 @@ void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
     if (!physics::PhysicsSystem::Finite(f) || !physics::PhysicsSystem::Finite(p)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "force or its point");
+        physics::PhysicsSystem::ReportBad(gameObject(), "force or its point (not a finite number)");
         return;
     }
     if (!rec_) return;
@@ -176,7 +178,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
 
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
     if (!std::isfinite(t)) {
-        physics::PhysicsSystem::ReportBad(gameObject(), "torque");
+        physics::PhysicsSystem::ReportBad(gameObject(), "torque (not a finite number)");
         return;
     }
     if (!rec_) return;

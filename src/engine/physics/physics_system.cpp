@@ -123,9 +123,9 @@ PhysicsSystem::~PhysicsSystem() {
     world_->SetContactFilter(nullptr);
 }
 
-void PhysicsSystem::ReportBad(const GameObject* obj, const std::string& what) {
-    LogError("physics: '" + (obj ? obj->name() : std::string("?")) + "': " + what +
-             " is not a finite number; kept the last good value");
+void PhysicsSystem::ReportBad(const GameObject* obj, const std::string& what, const char* outcome) {
+    LogError("physics: '" + (obj ? obj->name() : std::string("?")) + "': bad " + what + "; " +
+             outcome);
 }
 
 // --- settings ----------------------------------------------------------------
@@ -195,7 +195,7 @@ BodyRec& PhysicsSystem::NewRec(Rigidbody2D* rb, GameObject& obj, RigidbodyType2D
     float a = obj.transform().eulerAngles().z;
     if (!Finite(p.xy()) || !std::isfinite(a)) {
         // No good value to go back to: the origin, in the transform too.
-        ReportBad(&obj, "position");
+        ReportBad(&obj, "position (not a finite number)", "put it at the origin");
         p = {};
         a = 0;
         obj.transform().SetPosition({0, 0, 0});
@@ -285,7 +285,7 @@ void PhysicsSystem::ApplyBodyFields(BodyRec& r) {
     guard(rb.angularDrag, want.angularDrag, r.applied.angularDrag,
           std::isfinite(want.angularDrag) && want.angularDrag >= 0, "angularDrag (must be >= 0)");
     guard(rb.gravityScale, want.gravityScale, r.applied.gravityScale,
-          std::isfinite(want.gravityScale), "gravityScale");
+          std::isfinite(want.gravityScale), "gravityScale (not a finite number)");
     const AppliedBody old = r.applied;
     b2Body* b = r.body;
     if (want.type != old.type) b->SetType(ToB2(want.type));
@@ -432,7 +432,7 @@ void PhysicsSystem::BuildFixtures(ColliderRec& cr) {
     Collider2D& c = *cr.col;
     auto sane = [&](float& v, float fallback, bool ok, const char* name) {
         if (ok) return;
-        ReportBad(c.gameObject(), c.classInfo().name + " " + name);
+        ReportBad(c.gameObject(), c.classInfo().name + " " + name, "used the default");
         v = fallback;
     };
     sane(c.friction, 0.4f, std::isfinite(c.friction) && c.friction >= 0, "friction (must be >= 0)");
@@ -497,7 +497,7 @@ void PhysicsSystem::SyncBody(BodyRec& r) {
             if (Finite(rb.velocity_)) {
                 rb.SetVelocity(rb.velocity_);
             } else {
-                ReportBad(r.obj, "velocity");
+                ReportBad(r.obj, "velocity (not a finite number)");
                 rb.velocity_ = r.mirroredVelocity;
             }
         }
@@ -505,7 +505,7 @@ void PhysicsSystem::SyncBody(BodyRec& r) {
             if (std::isfinite(rb.angularVelocity_)) {
                 rb.SetAngularVelocity(rb.angularVelocity_);
             } else {
-                ReportBad(r.obj, "angular velocity");
+                ReportBad(r.obj, "angular velocity (not a finite number)");
                 rb.angularVelocity_ = r.mirroredAngular;
             }
         }
@@ -523,7 +523,7 @@ void PhysicsSystem::SyncBody(BodyRec& r) {
     const float a = t.eulerAngles().z;
     const b2Vec2 bp = r.body->GetPosition();
     if (!Finite(p.xy()) || !std::isfinite(a)) {
-        ReportBad(r.obj, "position or rotation");
+        ReportBad(r.obj, "position or rotation (not a finite number)");
         t.SetPosition({bp.x, bp.y, std::isfinite(p.z) ? p.z : 0.0f});
         t.SetEulerAngles({0, 0, r.body->GetAngle() * kDeg});
         RecordVersions(r);
@@ -547,7 +547,8 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
     if (col.friction != c.friction || col.bounciness != c.bounciness) {
         if (!std::isfinite(col.friction) || col.friction < 0 || !std::isfinite(col.bounciness) ||
             col.bounciness < 0) {
-            ReportBad(col.gameObject(), col.classInfo().name + " friction or bounciness");
+            ReportBad(col.gameObject(),
+                      col.classInfo().name + " friction or bounciness (must be finite and >= 0)");
             col.friction = c.friction;
             col.bounciness = c.bounciness;
         } else {
@@ -667,7 +668,7 @@ void PhysicsSystem::FixedStep(double dt) {
         if (!Finite(V(b->GetPosition())) || !Finite(V(b->GetLinearVelocity())) ||
             !std::isfinite(b->GetAngle()) || !std::isfinite(b->GetAngularVelocity())) {
             // The transform still holds the pose from before the step.
-            ReportBad(r.obj, "simulated position or velocity");
+            ReportBad(r.obj, "simulated position or velocity (not a finite number)");
             const Vec3 tp = r.obj->transform().position();
             b->SetTransform({tp.x, tp.y}, r.obj->transform().eulerAngles().z * kRad);
             b->SetLinearVelocity({0, 0});

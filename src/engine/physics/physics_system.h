@@ -102,7 +102,8 @@ public:
     float fixedDt() const { return fixedDt_; }
     /// Non-finite values are refused here with a report naming the object.
     static bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-    static void ReportBad(const GameObject* obj, const std::string& what);
+    static void ReportBad(const GameObject* obj, const std::string& what,
+                          const char* outcome = "kept the last good value");
     static uint64_t SeqOf(const Collider2D& c) { return c.rec_ ? c.rec_->seq : 0; }
 
 private:
