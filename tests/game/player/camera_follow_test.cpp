@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/art/art_library.h"
 #include "game/player/camera_follow_target.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
@@ -102,6 +103,7 @@ TEST_F(CameraTest, EachWorldRigShowsItsSixLayersFarthestFirst) {
                                                         {"camera_rung", "rung"},
                                                         {"camera_nui", "nui"},
                                                         {"camera_boss", "Boss"}};
+    art::ArtLibrary art;
     for (auto [rig, world] : rigs) {
         SCOPED_TRACE(rig);
         LoadRig(rig);
