@@ -42,8 +42,8 @@ private:
 
 class HUDText : public Component {
 public:
-    Color coinColor{1.0f, 0.84f, 0.2f, 1};
-    Color dmColor{0.45f, 0.85f, 1.0f, 1};
+    Color coinColor{1.0f, 0.8f, 0.1f, 1};
+    Color dmColor{0.2f, 0.65f, 1.0f, 1};
     Color critColor{1.0f, 0.25f, 0.15f, 1};
     std::vector<Ref<HUDTextChild>> coinHUD;  // the pool, at least one
     int c = 0;                               // next pool index
