@@ -169,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(Frontend, Letterbox,
                          ::testing::Values(LetterboxCase{1280, 720}, LetterboxCase{900, 800},
                                            LetterboxCase{1400, 600}, LetterboxCase{640, 360}));
 
+TEST_F(RenderTest, TouchPositionsMapThroughTheLetterbox) {
+    OpenWindow(900, 800);  // 900x506 screen between bars of 147 px
+    float x = 0, y = 0;
+    EXPECT_TRUE(video_->WindowToLogical(0.5f, 0.5f, x, y));
+    EXPECT_NEAR(x, 640, 2);
+    EXPECT_NEAR(y, 360, 2);
+    EXPECT_TRUE(video_->WindowToLogical(0.0f, (147.0f + 253.0f) / 800.0f, x, y));
+    EXPECT_NEAR(x, 0, 2);
+    EXPECT_NEAR(y, 360, 3);
+    EXPECT_FALSE(video_->WindowToLogical(0.5f, 40.0f / 800.0f, x, y)) << "in the top bar";
+    EXPECT_FALSE(video_->WindowToLogical(0.5f, 780.0f / 800.0f, x, y)) << "in the bottom bar";
+}
+
 TEST_F(RenderTest, ASceneIsNotBlank) {
     OpenWindow();
     Load("a", kBusyScene);
