@@ -313,9 +313,9 @@ int RunWindowed(int argc, char** argv) {
             uiRenderer.Render(*world, scale);
             texts.EndFrame();
             ++frame;
-            const bool last = scripted && frame >= o.frames;
-            if (screenshotRequested || (last && o.screenshot)) {
-                const std::filesystem::path file = last && o.screenshot
+            const bool finalFrame = scripted && frame >= o.frames;
+            if (screenshotRequested || (finalFrame && o.screenshot)) {
+                const std::filesystem::path file = finalFrame && o.screenshot
                                                        ? std::filesystem::path(*o.screenshot)
                                                        : ScreenshotPath(saveDir);
                 std::string err;
@@ -323,12 +323,12 @@ int RunWindowed(int argc, char** argv) {
                     Log("screenshot written to " + file.string());
                 } else {
                     LogError("screenshot " + file.string() + " failed: " + err);
-                    if (last) code = 1;
+                    if (finalFrame) code = 1;
                 }
                 screenshotRequested = false;
             }
             video->Present();
-            if (last) running = false;
+            if (finalFrame) running = false;
         } else {
             SDL_Delay(20);
         }
