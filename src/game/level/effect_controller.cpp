@@ -7,7 +7,7 @@
 namespace kv {
 
 void EffectController::Start() {
-    if (!AudioS) AudioS = GetComponent<AudioSource>();
+    if (AudioSource* own = GetComponent<AudioSource>()) AudioS = own;
     timeToPlaySound = Time::time();
 }
 

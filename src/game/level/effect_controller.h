@@ -42,7 +42,7 @@ public:
     std::string HoiSinhClip, AnMauClip, BVClip, DMClip, scrollClip, boomNoClip, boomXiClip,
         enterCpClip, damBayGauClip, LinhLongClip, LongRoiClip;
 
-    // Sources. AudioS is the spawner's own source, taken at start when unset.
+    // Sources. AudioS is the spawner's own source, taken at start.
     Ref<AudioSource> AudioS, audioSRieng, AudioSThungGo, AudioSDM, AudioSCP, AudioSTrapGau;
 
     /// The shield ring; it receives "BV" (seconds) and "playerDie" by name.
