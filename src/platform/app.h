@@ -13,4 +13,6 @@ void Quit();
 /// Opens a web or store page (desktop: the system browser; headless: logged).
 void OpenURL(std::string_view url);
 std::string identifier();
+/// The folder the game's data is read from (scenes, templates, settings).
+std::string dataPath();
 }  // namespace kv::Application

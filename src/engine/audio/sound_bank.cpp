@@ -1,5 +1,7 @@
 #include "engine/audio/sound_bank.h"
 
+#include "platform/app.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -174,7 +176,7 @@ SoundBank::SoundBank(std::string musicDir) : musicDir_(std::move(musicDir)) {}
 SoundBank::~SoundBank() = default;
 
 std::string SoundBank::DefaultMusicDir() {
-    return std::string(KV_SOURCE_DATA_DIR) + "/music";
+    return Application::dataPath() + "/music";
 }
 
 std::vector<std::string_view> SoundBank::Names() {

@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
 
@@ -22,5 +23,10 @@ void Application::Quit() {
 }
 void Application::OpenURL(std::string_view url) { Log("OpenURL " + std::string(url)); }
 std::string Application::identifier() { return "com.kavelor.ninja"; }
+std::string Application::dataPath() {
+    World* w = World::Current();
+    if (w && w->catalog()) return w->catalog()->dataDir().string();
+    return KV_SOURCE_DATA_DIR;
+}
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "game/services/utils.h"
 
+#include "platform/app.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,7 +27,7 @@ void Read(const nlohmann::json& j, const char* key, T& out, std::string& errors)
 std::optional<ServiceSettings> g_settings;
 
 std::string SettingsPath() {
-    return std::string(KV_SOURCE_DATA_DIR) + "/config/services.json";
+    return Application::dataPath() + "/config/services.json";
 }
 
 }  // namespace
