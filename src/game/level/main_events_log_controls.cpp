@@ -36,7 +36,14 @@ void MainEventsLog::FadeIn() {
     RemoveControl();
     ShowObject(BlackScene, true);
     AdjustFollowSpeed(-2);
-    if (Animator* a = BlackAnimator()) a->SetTrigger("FadeIn");
+    if (Animator* a = BlackAnimator()) {
+        a->SetTrigger("FadeIn");
+        return;
+    }
+    // Without a fade animation nothing would ever report its end, and the
+    // controls would stay hidden: the fade ends with this frame, after the
+    // player controller that asked for it has finished starting.
+    Invoke("FadeInDone", 0);
 }
 
 void MainEventsLog::FadeInDone() {

@@ -58,6 +58,10 @@ void SceneListMenu::AddButton(const std::string& scene, int index) {
 
     GameObject* label = Scene::CreateObject("Label");
     label->transform().SetParent(&b->transform(), false);
+    auto* labelRect = label->AddComponent<RectTransform>();
+    labelRect->anchorMin = {0, 0};
+    labelRect->anchorMax = {1, 1};
+    labelRect->sizeDelta = {0, 0};
     auto* text = label->AddComponent<Text>();
     text->text = scene;
     text->fontSize = 26;

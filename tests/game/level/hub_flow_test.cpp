@@ -27,6 +27,15 @@ TEST_F(HubFlow, PauseFreezesTimeAndShowsTheBoard) {
     EXPECT_FALSE(Shown("SettingCanvas"));
 }
 
+TEST_F(HubFlow, WithoutAFadeAnimationTheFadeEndsWithTheFrame) {
+    MainEventsLog& h = Open();  // BlackScene has no animator here
+    h.FadeIn();
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Ticks(1);
+    EXPECT_TRUE(Shown("PlayCanvas"));
+    EXPECT_FALSE(Shown("BlackScene"));
+}
+
 TEST_F(HubFlow, TheFinishWaitsThreeSecondsOfGameTimeAndPausingHoldsIt) {
     MainEventsLog& h = Open();
     h.Finish(0);

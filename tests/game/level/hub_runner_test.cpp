@@ -119,6 +119,22 @@ TEST_F(HubRunner, ThePauseButtonFreezesTheFinishCountdownUntilResume) {
     EXPECT_LE(shownAt, 450 + 104);
 }
 
+TEST_F(HubRunner, TheLevelStartFadeHidesTheControlsUntilItsAnimationEnds) {
+    auto r = Run({"--steps", "120", "--trace", TracePath(), "--watch", "BlackScene.active",
+                  "--watch", "PlayCanvas.active"},
+                 "2 call LevelHub.MainEventsLog.FadeIn\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto ticks = Ticks();
+    ASSERT_EQ(ticks.size(), 120u);
+    EXPECT_EQ(ticks[1]["PlayCanvas.active"], true);
+    EXPECT_EQ(ticks[3]["PlayCanvas.active"], false);
+    EXPECT_EQ(ticks[3]["BlackScene.active"], true);
+    // The fade clip lasts one second and ends with the event that hands back.
+    EXPECT_EQ(ticks[40]["PlayCanvas.active"], false);
+    EXPECT_EQ(ticks[100]["PlayCanvas.active"], true);
+    EXPECT_EQ(ticks[100]["BlackScene.active"], false);
+}
+
 TEST_F(HubRunner, TheSkillBarsDrainOnGameTimeInTheShippedHud) {
     auto r = Run({"--steps", "420", "--trace", TracePath(), "--watch",
                   "DashCoolDown.Image.fillAmount", "--watch", "LevelHub.MainEventsLog.isDashFill"},
