@@ -16,6 +16,7 @@ namespace kv {
 
 class ClassBuilder;
 namespace anim {
+class AnimationSystem;
 struct Controller;
 struct AnimatorState;
 struct ParamValue;
@@ -77,6 +78,10 @@ private:
     void SetTriggerHandler(std::string triggerName) { SetTrigger(triggerName); }
     void PlayHandler(std::string stateName) { Play(stateName); }
     std::unique_ptr<anim::AnimatorState> state_;
+    // Copy of the playing state's name, reflected as "currentState" so
+    // traces can watch it; writing it through data changes nothing.
+    std::string stateMirror_;
+    friend class anim::AnimationSystem;
 };
 
 }  // namespace kv

@@ -182,6 +182,7 @@ void AnimationSystem::Register(Animator& a) {
 void AnimationSystem::Enter(Animator& a, int state) {
     auto& s = a.state();
     s.state = state;
+    a.stateMirror_ = s.ctrl->states[state].name;
     s.time = 0;
     s.justEntered = true;
     ++s.generation;

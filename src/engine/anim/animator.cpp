@@ -34,6 +34,7 @@ void Animator::Reflect(ClassBuilder& b) {
     b.field("controller", &Animator::controller)
         .field("speed", &Animator::speed)
         .field("unscaledTime", &Animator::unscaledTime)
+        .field("currentState", &Animator::stateMirror_)
         .handler("SetTrigger", &Animator::SetTriggerHandler)
         .handler("PlayState", &Animator::PlayHandler);
 }

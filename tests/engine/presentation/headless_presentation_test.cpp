@@ -26,10 +26,10 @@ TEST(HeadlessPresentation, ButtonTriggerAnimationEventAndSoundReachTheTrace) {
     tmp.Write("input.txt",
               "10 call Btn.Button.Press\n10 call Btn.Button.Release\n10 call Btn.Button.Click\n");
     const std::string trace = (tmp.path() / "trace.jsonl").string();
-    auto r = RunKavelor(
-        {"--headless", "--data-dir", (tmp.path() / "data").string(), "--scene", "gate", "--steps",
-         "60", "--input", (tmp.path() / "input.txt").string(), "--trace", trace},
-        (tmp.path() / "err.txt").string());
+    auto r = RunKavelor({"--headless", "--data-dir", (tmp.path() / "data").string(), "--scene",
+                         "gate", "--steps", "60", "--input", (tmp.path() / "input.txt").string(),
+                         "--trace", trace, "--watch", "Gate.Animator.currentState"},
+                        (tmp.path() / "err.txt").string());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     int plays = 0;
     std::string at;
@@ -39,6 +39,10 @@ TEST(HeadlessPresentation, ButtonTriggerAnimationEventAndSoundReachTheTrace) {
             at = line;
         }
     EXPECT_EQ(plays, 1);
+    const auto lines = ReadLines(trace);
+    int opening = 0;
+    for (auto& line : lines) opening += line.find("\"Opening\"") != std::string::npos;
+    EXPECT_EQ(opening, 25) << "the watched state reads Opening for the clip's 0.5 s";
     // Clicked before step 10's tick: 0.3 s of the opening clip later is step 24.
     EXPECT_NE(at.find("\"step\":24"), std::string::npos) << at;
     EXPECT_EQ(r.err.find("rror"), std::string::npos) << r.err;
