@@ -98,7 +98,12 @@ bool FiTieuGolden::OnHit(const RaycastHit2D& hit) {
 void FiTieu::FixedUpdate() {
     const float step = maxSpeed * Time::deltaTime();
     const Vec3 pos = transform().position();
+    // A target the shuriken is already inside still counts as reached, so the
+    // golden one keeps reporting while it passes through an enemy.
+    const bool startInside = Physics2D::queriesStartInColliders();
+    Physics2D::SetQueriesStartInColliders(true);
     const RaycastHit2D hit = Physics2D::Raycast(pos.xy(), dir, step, layer);
+    Physics2D::SetQueriesStartInColliders(startInside);
     if (hit && OnHit(hit)) gameObject()->SetActive(false);
     if (!hit || MovesThroughHits()) transform().SetPosition(pos + Vec3(dir * step));
     DespawnIfGone();
