@@ -112,5 +112,36 @@ TEST_F(HubSounds, StabSoundsShareOneThreeSecondThrottle) {
     EXPECT_EQ(h.AudioSource_EnemyXien->clip, "enemy_shout_spear_1");
 }
 
+TEST_F(HubSounds, AboutThreeReturnsInTenSayACheckpointLineThatDoesNotRepeat) {
+    MainEventsLog& h = Open();
+    Random::Seed(9);
+    int voices = 0;
+    std::vector<int> lines;
+    for (int i = 0; i < 1000; ++i) {
+        h.AudioSource_Checkpoint->clip.clear();
+        h.ComeBackCP();
+        if (!h.AudioSource_Checkpoint->clip.empty()) {
+            ++voices;
+            lines.push_back(h.rand);
+            EXPECT_EQ(h.AudioSource_Checkpoint->clip, h.AudioClip_CheckpointVoice[h.rand]);
+            EXPECT_FLOAT_EQ(h.timeToTalk, Time::time() + 4.0f);
+        }
+    }
+    EXPECT_GT(voices, 250);
+    EXPECT_LT(voices, 350);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i], lines[i - 1]);
+        EXPECT_NE(lines[i], lines[i - 2]);
+    }
+}
+
+TEST_F(HubSounds, AShockSoundsWhereTheTrapIs) {
+    MainEventsLog& h = Open({{"AudioClip_Set", {"electric_1"}}});
+    h.SetGiat(Vec3{12, -3, 0});
+    EXPECT_EQ(h.AudioSource_SetGiat->clip, "electric_1");
+    EXPECT_FLOAT_EQ(h.AudioSource_SetGiat->transform().position().x, 12);
+    EXPECT_FLOAT_EQ(h.AudioSource_SetGiat->transform().position().y, -3);
+}
+
 }  // namespace
 }  // namespace kv::test
