@@ -63,6 +63,15 @@ const SpriteTexture* TextureCache::Get(std::string_view name) {
     return it->second.texture ? &it->second : nullptr;
 }
 
+const SpriteTexture* TextureCache::Pressed(std::string_view name) {
+    auto it = pressed_.find(name);
+    if (it != pressed_.end()) return it->second;
+    const std::string variant = std::string(name) + "_pressed";
+    const SpriteTexture* t = library_.Has(variant) ? Get(variant) : nullptr;
+    pressed_.emplace(std::string(name), t);
+    return t;
+}
+
 SpriteTexture TextureCache::Upload(const std::string& name) {
     SpriteTexture out;
     const art::Sprite* s = library_.Get(name);

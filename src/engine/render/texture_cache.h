@@ -39,6 +39,9 @@ public:
     /// The texture of a named sprite, or null for an unknown name (reported
     /// once) or an empty one.
     const SpriteTexture* Get(std::string_view name);
+    /// The pressed look of a sprite ("<name>_pressed"), or null when the art
+    /// has none. Remembered per name, so asking every frame costs no string.
+    const SpriteTexture* Pressed(std::string_view name);
     /// A 1x1 white texture for plain rectangles and coloured panels.
     const SpriteTexture& White();
     bool premultipliedBlending() const { return premultiplied_; }
@@ -52,6 +55,7 @@ private:
     bool premultiplied_ = false;
     SDL_BlendMode premulMode_;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
+    std::map<std::string, const SpriteTexture*, std::less<>> pressed_;
     SpriteTexture white_;
 };
 

@@ -144,7 +144,7 @@ void UiRenderer::DrawImage(const Image& img, const SDL_FRect& dstIn, bool presse
     if (!img.sprite.empty()) {
         // A pressed button shows its pressed art when there is one, else a tint.
         if (pressed) {
-            tex = textures_.Get(img.sprite + "_pressed");
+            tex = textures_.Pressed(img.sprite);
             if (!tex) color = Mul(color, obj.GetComponent<Button>()->pressedTint);
         }
         if (!tex) tex = textures_.Get(img.sprite);

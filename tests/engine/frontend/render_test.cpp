@@ -460,6 +460,27 @@ TEST_F(RenderTest, PressedAndDisabledButtonsAreTinted) {
     EXPECT_NEAR(off.r, 0.6 * 0.6 * 255 + 0.4 * kClear.r, 4);
 }
 
+TEST_F(RenderTest, APressedButtonShowsItsPressedArt) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [300, 90]}, {"type": "Image", "sprite": "button_wide"}, {"type": "Button"}]}]}]})");
+    auto up = Frame("up");
+    Scene::Find("B")->GetComponent<Button>()->Press();
+    auto down = Frame("down");
+    Scene::Find("B")->GetComponent<Button>()->Release();
+    Scene::Find("B")->GetComponent<Image>()->sprite = "button_wide_pressed";
+    auto art = Frame("art");
+    int differs = 0, mismatch = 0;
+    for (int y = 320; y < 400; y += 2)
+        for (int x = 500; x < 780; x += 2) {
+            SDL_Color a = up->At(x, y), b = down->At(x, y), c = art->At(x, y);
+            differs += a.r != b.r || a.g != b.g || a.b != b.b;
+            mismatch += b.r != c.r || b.g != c.g || b.b != c.b;
+        }
+    EXPECT_GT(differs, 100);
+    EXPECT_EQ(mismatch, 0) << "pressed draws the pressed sprite, untinted";
+}
+
 TEST_F(RenderTest, PointerHitsTheTopmostWidget) {
     OpenWindow();
     Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
