@@ -10,10 +10,15 @@ inline double ClampFrameSeconds(double dt) {
     return dt > kMaxFrameSeconds ? kMaxFrameSeconds : dt;
 }
 
-/// Seconds one frame should last for Application's target frame rate
-/// (0: as fast as vsync allows).
-inline double FrameBudgetSeconds(int targetFrameRate) {
-    return targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+/// Without vsync and without a target the loop would spin as fast as it
+/// can; this keeps it from eating a whole core.
+inline constexpr int kUnsyncedFrameRate = 120;
+
+/// Seconds one frame should last: Application's target frame rate, else
+/// nothing when vsync paces the loop, else kUnsyncedFrameRate.
+inline double FrameBudgetSeconds(int targetFrameRate, bool vsynced) {
+    if (targetFrameRate > 0) return 1.0 / targetFrameRate;
+    return vsynced ? 0.0 : 1.0 / kUnsyncedFrameRate;
 }
 
 }  // namespace kv

@@ -23,6 +23,7 @@
 #include "engine/audio/source/audio_hook.h"
 #include "engine/core/input_state.h"
 #include "engine/input/bindings.h"
+#include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
 #include "engine/prefs/save_dir.h"
 #include "engine/render/text_cache.h"
@@ -184,6 +185,7 @@ int RunWindowed(int argc, char** argv) {
         return kNoDisplay;
     }
     SetWindowIcon(video->window());
+    const bool vsynced = video->vsynced();
     Log(std::string("video: ") + SDL_GetCurrentVideoDriver() + " display, " +
         video->rendererName() + " renderer");
 
@@ -297,6 +299,7 @@ int RunWindowed(int argc, char** argv) {
             break;
         }
         InputState::EndFrame();
+        input::Pointers::EndFrame();
         if (silent) silent->ClearEvents();
         if (world->sceneName() != lastScene) {
             // The buttons under the pointers went with the old scene.
@@ -333,7 +336,7 @@ int RunWindowed(int argc, char** argv) {
             SDL_Delay(20);
         }
 
-        if (const double budget = FrameBudgetSeconds(Application::targetFrameRate());
+        if (const double budget = FrameBudgetSeconds(Application::targetFrameRate(), vsynced);
             budget > 0 && !scripted) {
             const double spent = (SDL_GetPerformanceCounter() - now) / freq;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/key_names.h"
+#include "engine/input/pointer_state.h"
 #include "platform/log.h"
 
 namespace kv::input {
@@ -38,18 +39,21 @@ bool SdlInput::Handle(const SDL_Event& e) {
             // Touches also arrive as emulated mouse events; the finger events carry them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return false;
+            Pointers::MouseDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             pointers_.Down(kMousePointer, static_cast<float>(e.button.x),
                            static_cast<float>(e.button.y));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return false;
+            Pointers::MouseUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             pointers_.Up(kMousePointer, static_cast<float>(e.button.x),
                          static_cast<float>(e.button.y));
             return true;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK))
-                return false;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+            Pointers::MouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) return true;
             pointers_.Move(kMousePointer, static_cast<float>(e.motion.x),
                            static_cast<float>(e.motion.y));
             return true;
@@ -59,10 +63,15 @@ bool SdlInput::Handle(const SDL_Event& e) {
             const bool inside = MapTouch(e.tfinger.x, e.tfinger.y, x, y);
             if (e.type == SDL_FINGERDOWN) {
                 if (!inside) return true;
-                pointers_.Down(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, true), x, y);
+                const auto id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, true);
+                Pointers::FingerDown(id, x, y);
+                pointers_.Down(id, x, y);
             } else {
                 const auto id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, false);
-                if (id != 0) pointers_.Move(id, x, y);
+                if (id != 0) {
+                    Pointers::FingerMove(id, x, y);
+                    pointers_.Move(id, x, y);
+                }
             }
             return true;
         }
@@ -71,6 +80,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (id != 0) {
                 float x = -1, y = -1;  // off the screen: no click
                 MapTouch(e.tfinger.x, e.tfinger.y, x, y);
+                Pointers::FingerUp(id, x, y);
                 pointers_.Up(id, x, y);
                 fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
             }
@@ -186,6 +196,7 @@ PointerRouter::PointerId SdlInput::FingerPointer(SDL_TouchID touch, SDL_FingerID
 void SdlInput::ReleaseEverything() {
     actions_.LetAll();
     pointers_.CancelAll();
+    Pointers::Clear();
     fingers_.clear();
 }
 

@@ -5,6 +5,10 @@
 // the art is drawn at, so sprites show at their native size.
 #include "platform/math.h"
 
+namespace kv {
+class World;
+}
+
 namespace kv::render {
 
 inline constexpr float kScreenWidth = 1280.0f;
@@ -44,5 +48,16 @@ public:
         return {centre.x - hw, centre.y - hh, centre.x + hw, centre.y + hh};
     }
 };
+
+/// The view of a world: centred on its first live object tagged "Cam", or on
+/// the origin when there is none.
+Camera2D CameraOf(const World& world);
+
+/// A screen point (reference pixels, origin bottom-left, y up) in world
+/// coordinates: where a ray from the camera through that point meets the 2D
+/// world.
+inline Vec2 ScreenPointToWorld(const Camera2D& cam, Vec2 bottomLeft) {
+    return cam.ScreenToWorld({bottomLeft.x, kScreenHeight - bottomLeft.y});
+}
 
 }  // namespace kv::render

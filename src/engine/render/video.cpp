@@ -56,6 +56,11 @@ std::string Video::rendererName() const {
     return info.name;
 }
 
+bool Video::vsynced() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 bool Video::fullscreen() const {
     return (SDL_GetWindowFlags(window_) &
             (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;

@@ -31,6 +31,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     std::string rendererName() const;
     bool software() const { return software_; }
+    /// Whether presenting waits for the display (the software renderer never does).
+    bool vsynced() const;
 
     bool fullscreen() const;
     void SetFullscreen(bool on);

@@ -57,13 +57,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
 WorldRenderer::~WorldRenderer() = default;
 
 Camera2D WorldRenderer::FindCamera(World& world) const {
-    Camera2D cam;
-    for (const auto& up : world.objects())
-        if (!up->destroyed() && up->CompareTag("Cam") && up->activeInHierarchy()) {
-            cam.centre = up->transform().position().xy();
-            break;
-        }
-    return cam;
+    return CameraOf(world);
 }
 
 void WorldRenderer::Render(World& world, float outputScale) {
