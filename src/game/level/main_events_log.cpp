@@ -5,6 +5,7 @@
 
 #include "game/level/hud_text.h"
 #include "game/level/ui_game_play.h"
+#include "game/player/camera_follow_target.h"
 #include "game/player/ninja_movement_script.h"
 #include "game/state/game_param.h"
 #include "game/state/saved_keys.h"

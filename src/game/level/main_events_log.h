@@ -62,9 +62,8 @@ public:
     bool checkGetValueUIGamePlay = false;
     Ref<UIGamePlay> uiGamePlay;
     Ref<NinjaMovementScript> NinjaMovScript;
-    /// The following camera (its CameraFollowTarget), whose "FollowSpeed" the
-    /// fade adjusts; held by object and reached through its field table.
-    ObjectRef cameraScript;
+    /// The following camera; the fade slows it while the screen is black.
+    Ref<CameraFollowTarget> cameraScript;
     /// Floating-number spawners for amounts and for the critical text.
     Ref<HUDText> HUDOut, HUDCrit;
     /// Where amounts shown at a bare position float from (a child the hub moves).

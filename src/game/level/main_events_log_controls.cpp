@@ -2,6 +2,7 @@
 // critical-hit text.
 #include "game/level/hud_text.h"
 #include "game/level/main_events_log.h"
+#include "game/player/camera_follow_target.h"
 #include "game/player/ninja_movement_script.h"
 #include "platform/animation.h"
 
@@ -22,14 +23,7 @@ void MainEventsLog::disableMove() {
 }
 
 void MainEventsLog::AdjustFollowSpeed(float delta) {
-    // The camera's class belongs to the camera code; its speed is reached
-    // through the field table so the hub needs no more than its name.
-    if (!cameraScript) return;
-    Component* cam = cameraScript->GetComponentByName("CameraFollowTarget");
-    if (!cam) return;
-    const FieldInfo* f = cam->classInfo().FindField("FollowSpeed");
-    if (!f || f->kind != FieldKind::Float) return;
-    *static_cast<float*>(f->ptr(*cam)) += delta;
+    if (auto* cam = cameraScript.get()) cam->FollowSpeed += delta;
 }
 
 void MainEventsLog::FadeIn() {

@@ -121,7 +121,7 @@ TEST_F(HubRunner, ThePauseButtonFreezesTheFinishCountdownUntilResume) {
 
 TEST_F(HubRunner, TheLevelStartFadeHidesTheControlsUntilItsAnimationEnds) {
     auto r = Run({"--steps", "120", "--trace", TracePath(), "--watch", "BlackScene.active",
-                  "--watch", "PlayCanvas.active"},
+                  "--watch", "PlayCanvas.active", "--watch", "Camera.CameraFollowTarget.FollowSpeed"},
                  "2 call LevelHub.MainEventsLog.FadeIn\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto ticks = Ticks();
@@ -133,6 +133,10 @@ TEST_F(HubRunner, TheLevelStartFadeHidesTheControlsUntilItsAnimationEnds) {
     EXPECT_EQ(ticks[40]["PlayCanvas.active"], false);
     EXPECT_EQ(ticks[100]["PlayCanvas.active"], true);
     EXPECT_EQ(ticks[100]["BlackScene.active"], false);
+    // The camera follows slower while the screen is black.
+    const std::string speed = "Camera.CameraFollowTarget.FollowSpeed";
+    EXPECT_FLOAT_EQ(ticks[40][speed].get<float>(), ticks[1][speed].get<float>() - 2);
+    EXPECT_FLOAT_EQ(ticks[100][speed].get<float>(), ticks[1][speed].get<float>());
 }
 
 TEST_F(HubRunner, TheSkillBarsDrainOnGameTimeInTheShippedHud) {
