@@ -41,7 +41,7 @@ TEST_F(Abilities, ThrowWaitsOutItsCooldownAndTakesTheNextShuriken) {
         << "from the hand, one step of flight";
     EXPECT_FALSE(t.b(5, kNinja + "canFi"));
     const float fill = t.f(5, kHub + "timeFiFill");
-    EXPECT_NEAR(fill, 0.1f + 0.5f, 1e-4);
+    EXPECT_NEAR(fill, kLabT0 + 0.1f + 0.5f, 1e-4);
     // Pressed during the cooldown: nothing thrown, the bar not restarted.
     EXPECT_FALSE(t.b(10, "R1.active"));
     EXPECT_FLOAT_EQ(t.f(10, kHub + "timeFiFill"), fill);
@@ -71,7 +71,7 @@ TEST_F(Abilities, FourthThrowReusesTheFirstShurikenInFlightWithAFreshLife) {
     EXPECT_GT(t.x(25, "R0"), t.x(25) + 7);
     EXPECT_LT(t.x(26, "R0"), t.x(26) + 1.5f) << "taken over and put back at the hand";
     EXPECT_EQ(t.at(26)["ShurikenPool.FiTieuPool.r"], 1);
-    EXPECT_NEAR(t.f(26, "R0.FiTieu.timeToLife"), 0.52f + 3, 0.03f);
+    EXPECT_NEAR(t.f(26, "R0.FiTieu.timeToLife"), kLabT0 + 0.52f + 3, 0.03f);
 }
 
 TEST_F(Abilities, ShurikenStopsAtTheWallWithADustBurst) {
@@ -96,8 +96,8 @@ TEST_F(Abilities, DashTravelsForFourTenthsAndReportsItsKillsOnce) {
                                      kHub + "timeDashFill", kHub + "timeToTalk",
                                      "Ninja.Rigidbody2D.gravityScale"};
     const auto t = Run(40, dash + At(8, "set Ninja.NinjaMovementScript.dashOk 3"), w);
-    EXPECT_NEAR(t.f(5, kNinja + "timeToDash"), 0.1f + 16, 1e-3);
-    EXPECT_NEAR(t.f(5, kHub + "timeDashFill"), 0.1f + 16, 1e-3);
+    EXPECT_NEAR(t.f(5, kNinja + "timeToDash"), kLabT0 + 0.1f + 16, 1e-3);
+    EXPECT_NEAR(t.f(5, kHub + "timeDashFill"), kLabT0 + 0.1f + 16, 1e-3);
     for (int s = 5; s < 24; ++s) {
         EXPECT_TRUE(t.b(s, kNinja + "dashing")) << s;
         EXPECT_FLOAT_EQ(t.f(s, "Ninja.Rigidbody2D.gravityScale"), 0) << s;
@@ -105,15 +105,15 @@ TEST_F(Abilities, DashTravelsForFourTenthsAndReportsItsKillsOnce) {
     EXPECT_FALSE(t.b(24, kNinja + "dashing"));
     EXPECT_NEAR(t.x(24) - t.x(4), 22 * 0.4f, 0.05f) << "dashSpeed for 0.4 s";
     EXPECT_NEAR(t.y(24), t.y(4), 0.01f);
-    EXPECT_NEAR(t.f(15, kNinja + "timeToDash"), 16.1f, 1e-3)
+    EXPECT_NEAR(t.f(15, kNinja + "timeToDash"), kLabT0 + 16.1f, 1e-3)
         << "a press while cooling restarts nothing";
     // Three kills reported at the end: the hub's dash voice holds other talk for 4 s.
-    EXPECT_FLOAT_EQ(t.f(23, kHub + "timeToTalk"), 0);
-    EXPECT_NEAR(t.f(24, kHub + "timeToTalk"), 0.48f + 4, 0.03f);
+    EXPECT_LT(t.f(23, kHub + "timeToTalk"), kLabT0);
+    EXPECT_NEAR(t.f(24, kHub + "timeToTalk"), kLabT0 + 0.48f + 4, 0.03f);
 
     const auto none = Run(40, dash, w);
     for (int s = 0; s < 40; ++s)
-        EXPECT_FLOAT_EQ(none.f(s, kHub + "timeToTalk"), 0) << "no kills, no report";
+        EXPECT_LT(none.f(s, kHub + "timeToTalk"), kLabT0) << "no kills, no report";
 }
 
 TEST_F(Abilities, DashStopsShortOfTheWall) {
@@ -144,7 +144,7 @@ TEST_F(Abilities, DisguiseRunsItsTimeThenCoolsDown) {
     EXPECT_FALSE(t.b(206, "Disguise.active"));
     EXPECT_TRUE(t.b(206, "Trail.active"));
     const float ready = t.f(206, kNinja + "timeToTrans");
-    EXPECT_NEAR(ready, 4.1f + 12, 0.03f);
+    EXPECT_NEAR(ready, kLabT0 + 4.1f + 12, 0.03f);
     EXPECT_NEAR(t.f(206, kHub + "timeTransFill"), ready, 1e-3);
     EXPECT_FALSE(t.b(300, kNinja + "isTransing")) << "still cooling";
     EXPECT_TRUE(t.b(815, kNinja + "isTransing"));
@@ -156,7 +156,7 @@ TEST_F(Abilities, DisguisePressedAgainEndsItAndCoolsFromThen) {
             {kNinja + "isTransing", kNinja + "timeToTrans"});
     EXPECT_TRUE(t.b(49, kNinja + "isTransing"));
     EXPECT_FALSE(t.b(50, kNinja + "isTransing"));
-    EXPECT_NEAR(t.f(50, kNinja + "timeToTrans"), 1.0f + 12, 0.03f);
+    EXPECT_NEAR(t.f(50, kNinja + "timeToTrans"), kLabT0 + 1.0f + 12, 0.03f);
 }
 
 TEST_F(Abilities, DisguiseWearsTheSpriteChosenInTheShop) {
@@ -170,13 +170,13 @@ TEST_F(Abilities, ShieldLastsItsUpgradeTime) {
     const auto base = Run(440, At(10, kCall + "AnBV"), w);
     EXPECT_FALSE(base.b(9, kNinja + "BVed"));
     EXPECT_TRUE(base.b(10, kNinja + "BVed"));
-    EXPECT_NEAR(base.f(10, kNinja + "tgbv"), 0.2f + 8, 0.03f);
+    EXPECT_NEAR(base.f(10, kNinja + "tgbv"), kLabT0 + 0.2f + 8, 0.03f);
     EXPECT_TRUE(base.b(405, kNinja + "BVed"));
     EXPECT_FALSE(base.b(415, kNinja + "BVed"));
 
     const auto top = Run(440, At(10, kCall + "AnBV"), w,
                          {"--pref", "HPLevel=int:7", "--pref", "DashLevel=int:0"});
-    EXPECT_NEAR(top.f(10, kNinja + "tgbv"), 0.2f + 15, 0.03f);
+    EXPECT_NEAR(top.f(10, kNinja + "tgbv"), kLabT0 + 0.2f + 15, 0.03f);
     EXPECT_TRUE(top.b(439, kNinja + "BVed"));
 }
 

@@ -3,8 +3,10 @@
 // watches, and hands back the traced ticks by step.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,29 @@ namespace kv::test {
 inline const char* kLabStart = "1 call Ninja.NinjaMovementScript.Button_Right_release\n";
 
 inline const std::string kNinja = "Ninja.NinjaMovementScript.";
+
+/// The level-start fade ends (and clears the direction buttons) at step 49.
+/// Timelines and traces count their steps from this many steps in, so every
+/// case starts from a ninja at rest with its controls shown; kLabT0 is the
+/// game time at that moment.
+constexpr int kLabSettle = 60;
+constexpr float kLabT0 = kLabSettle * 0.02f;
+
+/// Moves every "STEP action" line of a timeline kLabSettle steps later.
+inline std::string ShiftTimeline(const std::string& timeline) {
+    std::istringstream in(timeline);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        size_t i = 0;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > 0)
+            out +=
+                std::to_string(std::stoi(line.substr(0, i)) + kLabSettle) + line.substr(i) + "\n";
+        else
+            out += line + "\n";
+    }
+    return out;
+}
 
 struct LabTrace {
     std::map<int, nlohmann::json> ticks;
@@ -60,14 +85,14 @@ struct LabTrace {
 
 inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timeline,
                        std::vector<std::string> watches, std::vector<std::string> extra = {}) {
-    tmp.Write("in.txt", std::string(kLabStart) + timeline);
+    tmp.Write("in.txt", std::string(kLabStart) + ShiftTimeline(timeline));
     const std::string trace = (tmp.path() / "trace.jsonl").string();
     std::filesystem::remove_all(tmp.path() / "save");
     std::vector<std::string> args{"--headless",
                                   "--scene",
                                   "lab",
                                   "--steps",
-                                  std::to_string(steps),
+                                  std::to_string(steps + kLabSettle),
                                   "--input",
                                   (tmp.path() / "in.txt").string(),
                                   "--trace",
@@ -88,10 +113,12 @@ inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timelin
     for (auto& line : ReadLines(trace)) {
         auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_discarded()) continue;
+        const int step = j.value("step", 0) - kLabSettle;
+        if (step < 0) continue;
         if (j.contains("time"))
-            out.ticks[j["step"].get<int>()] = j;
+            out.ticks[step] = j;
         else if (j.contains("log"))
-            out.logs.push_back({j["step"].get<int>(), j["log"].get<std::string>()});
+            out.logs.push_back({step, j["log"].get<std::string>()});
     }
     if (!r.out.empty()) out.prefs = nlohmann::json::parse(r.out, nullptr, false);
     return out;

@@ -69,11 +69,11 @@ TEST_F(LabScene, GeometryIsTheTestContract) {
     EXPECT_TRUE(hub->canCheck);
     EXPECT_GT(hub->maxCoinTo, hub->minCoinTo);
     EXPECT_GT(hub->maxDM, hub->minDM);
-    // The ninja starts standing on F at x = 0.
-    Ticks(5);
+    // The ninja starts standing on F at x = 0 (its right button starts held).
+    Ticks(2);
     auto* ninja = Obj("Ninja")->GetComponent<NinjaMovementScript>();
     EXPECT_TRUE(ninja->IsGrounded);
-    EXPECT_NEAR(Obj("Ninja")->transform().position().x, 0, 0.5f);
+    EXPECT_NEAR(Obj("Ninja")->transform().position().x, 0, 0.33f);
 }
 
 TEST_F(LabScene, StandingRidesTheFollowerAndDisguiseSwapsTheLayer) {

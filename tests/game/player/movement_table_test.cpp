@@ -192,7 +192,7 @@ std::vector<MoveCase> Cases() {
          }},
         {"RidesTheMovingPlatformBothWays",
          400,
-         "2 set Ninja.position -50,-3.5\n",
+         "2 set Ninja.position -47.5,-3.5\n",
          {"LabPlatform.position", kNinja + "IsGrounded"},
          [](const LabTrace& t) {
              ASSERT_TRUE(t.b(40, kNinja + "IsGrounded"));
