@@ -234,6 +234,7 @@ private:
     void ResetSkillBars();
     void CheckpointVoice();
     void StartGameOverAd();
+    void ShowFinishStars();
     Animator* BlackAnimator();
     GameObject* AnchorAt(Vec3 p);
     void AdjustFollowSpeed(float delta);

@@ -31,10 +31,22 @@ void MainEventsLog::FinishBusiness() {
 
 void MainEventsLog::FinishBoard() {
     ShowObject(FinishCavas, true);
+    ShowFinishStars();
     if (FinishCavas)
         if (auto* a = FinishCavas->GetComponent<Animator>())
             a->SetTrigger(kieucong == 0 ? "Hit" : "Hit1");
     StartGameOverAd();
+}
+
+void MainEventsLog::ShowFinishStars() {
+    // The board's stars ("Star1".."Star3", where the layout has them) light
+    // up for the scrolls of this attempt.
+    if (!FinishCavas) return;
+    for (int i = 1; i <= 3; ++i) {
+        Transform* t = FinishCavas->transform().Find("Panel/Star" + std::to_string(i));
+        Image* star = t ? t->gameObject()->GetComponent<Image>() : nullptr;
+        if (star) star->sprite = i <= newScroll ? "star_on" : "star_off";
+    }
 }
 
 void MainEventsLog::LoadScene(const std::string& name) {

@@ -86,6 +86,24 @@ TEST_F(HubRunner, FinishWritesTheUnlockTheBestScrollsAndTheBalances) {
     EXPECT_EQ(Int(p, "DM"), 2);
 }
 
+TEST_F(HubRunner, TheFinishBoardLightsAStarPerScrollOfTheAttempt) {
+    auto r = Run(
+        {"--steps", "260", "--trace", TracePath(), "--watch", "FinishCavas.active", "--watch",
+         "Star1.Image.sprite", "--watch", "Star2.Image.sprite", "--watch", "Star3.Image.sprite"},
+        "1 call LevelHub.MainEventsLog.AnScroll\n"
+        "2 call LevelHub.MainEventsLog.AnScroll\n"
+        "3 call LevelHub.MainEventsLog.Finish 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto ticks = Ticks();
+    ASSERT_EQ(ticks.size(), 260u);
+    EXPECT_EQ(ticks[150]["FinishCavas.active"], false);
+    const auto& last = ticks.back();
+    EXPECT_EQ(last["FinishCavas.active"], true);
+    EXPECT_EQ(last["Star1.Image.sprite"], "star_on");
+    EXPECT_EQ(last["Star2.Image.sprite"], "star_on");
+    EXPECT_EQ(last["Star3.Image.sprite"], "star_off");
+}
+
 TEST_F(HubRunner, FewerScrollsThanTheBestLeaveItAlone) {
     auto r = Run({"--steps", "10", "--pref", "hubtestScroll=int:3"},
                  "1 call LevelHub.MainEventsLog.AnScroll\n"
@@ -120,9 +138,10 @@ TEST_F(HubRunner, ThePauseButtonFreezesTheFinishCountdownUntilResume) {
 }
 
 TEST_F(HubRunner, TheLevelStartFadeHidesTheControlsUntilItsAnimationEnds) {
-    auto r = Run({"--steps", "120", "--trace", TracePath(), "--watch", "BlackScene.active",
-                  "--watch", "PlayCanvas.active", "--watch", "Camera.CameraFollowTarget.FollowSpeed"},
-                 "2 call LevelHub.MainEventsLog.FadeIn\n");
+    auto r =
+        Run({"--steps", "120", "--trace", TracePath(), "--watch", "BlackScene.active", "--watch",
+             "PlayCanvas.active", "--watch", "Camera.CameraFollowTarget.FollowSpeed"},
+            "2 call LevelHub.MainEventsLog.FadeIn\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto ticks = Ticks();
     ASSERT_EQ(ticks.size(), 120u);
