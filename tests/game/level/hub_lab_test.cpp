@@ -48,29 +48,32 @@ protected:
 };
 
 TEST_F(HubLab, TheControlsForwardPressesAndReleasesToTheController) {
-    auto t = Run(40,
-                 "10 call Controls.UIGamePlay.Button_Left_press\n"
-                 "20 call Controls.UIGamePlay.Button_Left_release\n");
-    ASSERT_EQ(t.size(), 40u);
-    // No fade in the lab: it ends at once and leaves no direction held.
-    EXPECT_EQ(t[5]["Ninja.NinjaMovementScript.Btn_Right_bool"], false);
-    EXPECT_EQ(t[5]["Ninja.NinjaMovementScript.Btn_Left_bool"], false);
-    EXPECT_EQ(t[10]["Ninja.NinjaMovementScript.Btn_Left_bool"], true);
-    EXPECT_EQ(t[20]["Ninja.NinjaMovementScript.Btn_Left_bool"], false);
+    auto t = Run(100,
+                 "70 call GameplayUI.UIGamePlay.Button_Left_press\n"
+                 "80 call GameplayUI.UIGamePlay.Button_Left_release\n",
+                 {"--watch", "PlayCanvas.active"});
+    ASSERT_EQ(t.size(), 100u);
+    // The level-start fade hides the controls; its end leaves no direction held.
+    EXPECT_EQ(t[5]["PlayCanvas.active"], false);
+    EXPECT_EQ(t[60]["PlayCanvas.active"], true);
+    EXPECT_EQ(t[60]["Ninja.NinjaMovementScript.Btn_Right_bool"], false);
+    EXPECT_EQ(t[60]["Ninja.NinjaMovementScript.Btn_Left_bool"], false);
+    EXPECT_EQ(t[70]["Ninja.NinjaMovementScript.Btn_Left_bool"], true);
+    EXPECT_EQ(t[80]["Ninja.NinjaMovementScript.Btn_Left_bool"], false);
 }
 
 TEST_F(HubLab, ADashStartsTheHubsBarWithTheTableCooldown) {
-    auto t = Run(30, "10 call Controls.UIGamePlay.Button_Dash_press\n");
-    ASSERT_EQ(t.size(), 30u);
-    EXPECT_EQ(t[9]["Hub.MainEventsLog.isDashFill"], false);
-    EXPECT_EQ(t[10]["Hub.MainEventsLog.isDashFill"], true);
-    EXPECT_DOUBLE_EQ(t[10]["Hub.MainEventsLog.dtime"].get<double>(), 16.0);
-    EXPECT_EQ(t[10]["Ninja.NinjaMovementScript.MaxSkillDash"], false);
-    EXPECT_EQ(t[10]["Hub.MainEventsLog.Life"], 3);
+    auto t = Run(80, "60 call GameplayUI.UIGamePlay.Button_Dash_press\n");
+    ASSERT_EQ(t.size(), 80u);
+    EXPECT_EQ(t[59]["Hub.MainEventsLog.isDashFill"], false);
+    EXPECT_EQ(t[60]["Hub.MainEventsLog.isDashFill"], true);
+    EXPECT_DOUBLE_EQ(t[60]["Hub.MainEventsLog.dtime"].get<double>(), 16.0);
+    EXPECT_EQ(t[60]["Ninja.NinjaMovementScript.MaxSkillDash"], false);
+    EXPECT_EQ(t[60]["Hub.MainEventsLog.Life"], 3);
 }
 
 TEST_F(HubLab, TopUpgradesShortenTheDashAndRaiseTheLives) {
-    auto t = Run(30, "10 call Controls.UIGamePlay.Button_Dash_press\n",
+    auto t = Run(30, "10 call GameplayUI.UIGamePlay.Button_Dash_press\n",
                  {"--pref", "DashLevel=int:7", "--pref", "HPLevel=int:7", "--pref", "FiLevel=int:0",
                   "--pref", "TransLevel=int:0"});
     ASSERT_EQ(t.size(), 30u);
