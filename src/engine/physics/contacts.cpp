@@ -183,11 +183,14 @@ void ContactBook::DeliverSide(const Event& e, const Batch& batch, Collider2D& se
         if (!obj || obj->destroyed() || !obj->activeInHierarchy()) continue;
         // Handlers may add components; walk a snapshot of handles.
         receivers_.clear();
-        for (Component* c : obj->GetComponents<Component>()) receivers_.push_back(c->handle());
+        for (auto& c : obj->components()) receivers_.push_back(c->handle());
         const ObjectRef objRef(obj);
         for (HandleId id : receivers_) {
             auto* c = static_cast<Component*>(handles::Resolve(id));
-            if (!c) continue;
+            // On a live object, an enabled component that is not active is a
+            // destroyed one.
+            if (!c || (c->enabled() && !c->isActiveAndEnabled() && obj->activeInHierarchy()))
+                continue;
             // A handler may have switched the object off or dropped the other side.
             if (!objRef || !obj->activeInHierarchy() || !otherRef) break;
             switch (e.kind) {

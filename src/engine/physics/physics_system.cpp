@@ -116,6 +116,8 @@ PhysicsSystem::PhysicsSystem() {
     world_->SetContactFilter(this);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
+    shared_.body = world_->CreateBody(&def);
+    shared_.applied.type = RigidbodyType2D::Static;
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -390,22 +392,25 @@ void PhysicsSystem::AddCollider(Collider2D& c) {
     ColliderRec& cr = *rec;
     colliders_.push_back(std::move(rec));
     cr.host = HostFor(c);
-    if (!cr.host) cr.host = &NewRec(nullptr, *c.gameObject(), RigidbodyType2D::Static);
+    if (!cr.host) cr.host = &shared_;
     cr.host->colliders.push_back(&cr);
     BuildFixtures(cr);
 }
 
+void PhysicsSystem::Detach(ColliderRec& c) {
+    if (!c.host) return;
+    ClearFixtures(c);
+    std::erase(c.host->colliders, &c);
+    if (c.host->rb)
+        UpdateMass(*c.host);
+    else if (c.host != &shared_)
+        DestroyRec(c.host);
+    c.host = nullptr;
+}
+
 void PhysicsSystem::RemoveCollider(Collider2D& c, bool destroyed) {
     if (ColliderRec* cr = c.rec_) {
-        ClearFixtures(*cr);
-        BodyRec* host = cr->host;
-        if (host) {
-            std::erase(host->colliders, cr);
-            if (!host->rb)
-                DestroyRec(host);
-            else
-                UpdateMass(*host);
-        }
+        Detach(*cr);
         c.rec_ = nullptr;
         std::erase_if(colliders_, [cr](auto& p) { return p.get() == cr; });
     }
@@ -417,9 +422,13 @@ Affine2 PhysicsSystem::ToBodySpace(const ColliderRec& c) const {
     const Vec3 o = t.TransformPoint({0, 0, 0});
     const Vec3 x = t.TransformPoint({1, 0, 0});
     const Vec3 y = t.TransformPoint({0, 1, 0});
-    const Transform& bt = c.host->obj->transform();
-    const Vec3 bp = bt.position();
-    const b2Rot q(bt.eulerAngles().z * kRad);
+    Vec3 bp{};
+    b2Rot q(0);
+    if (c.host->obj) {  // the shared static body sits at the origin
+        const Transform& bt = c.host->obj->transform();
+        bp = bt.position();
+        q.Set(bt.eulerAngles().z * kRad);
+    }
     Affine2 m;
     m.t = b2MulT(q, b2Vec2(o.x - bp.x, o.y - bp.y));
     m.ex = b2MulT(q, b2Vec2(x.x - o.x, x.y - o.y));
@@ -472,15 +481,8 @@ void PhysicsSystem::ReattachColliders(const GameObject* under) {
         BodyRec* want = HostFor(*c.col);
         BodyRec* have = c.host && c.host->rb ? c.host : nullptr;
         if (c.host && want == have) continue;
-        if (c.host) {
-            ClearFixtures(c);
-            std::erase(c.host->colliders, &c);
-            if (!c.host->rb)
-                DestroyRec(c.host);
-            else
-                UpdateMass(*c.host);
-        }
-        c.host = want ? want : &NewRec(nullptr, *c.col->gameObject(), RigidbodyType2D::Static);
+        Detach(c);
+        c.host = want ? want : &shared_;
         c.host->colliders.push_back(&c);
         BuildFixtures(c);
     }
@@ -596,7 +598,15 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
     } else {
         m = ToBodySpace(c);
     }
-    if (!m.Near(c.toBody, kMoveTolerance)) BuildFixtures(c);
+    if (m.Near(c.toBody, kMoveTolerance)) return;
+    if (c.host == &shared_) {
+        // A static collider that game code moves gets a body of its own, so
+        // later moves are a cheap teleport that keeps its contacts.
+        Detach(c);
+        c.host = &NewRec(nullptr, *obj, RigidbodyType2D::Static);
+        c.host->colliders.push_back(&c);
+    }
+    BuildFixtures(c);
 }
 
 void PhysicsSystem::SyncIn() {
@@ -609,15 +619,18 @@ void PhysicsSystem::RecordVersions(BodyRec& r) {
     for (ColliderRec* c : r.colliders) c->version = c->col->gameObject()->transform().version();
 }
 
+void PhysicsSystem::RefreshWriteOrder() {
+    if (!writeOrderDirty_) return;
+    writeOrder_.clear();
+    for (auto& b : bodies_)
+        if (b->rb) writeOrder_.push_back(b.get());
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const BodyRec* a, const BodyRec* b) { return a->depth < b->depth; });
+    writeOrderDirty_ = false;
+}
+
 void PhysicsSystem::WriteBack() {
-    if (writeOrderDirty_) {
-        writeOrder_.clear();
-        for (auto& b : bodies_)
-            if (b->rb) writeOrder_.push_back(b.get());
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const BodyRec* a, const BodyRec* b) { return a->depth < b->depth; });
-        writeOrderDirty_ = false;
-    }
+    RefreshWriteOrder();
     for (BodyRec* r : writeOrder_) {
         b2Body* b = r->body;
         if (b->GetType() == b2_staticBody || !b->IsEnabled() || !b->IsAwake()) continue;
@@ -642,7 +655,8 @@ void PhysicsSystem::FixedStep(double dt) {
     fixedDt_ = static_cast<float>(dt);
     if (fixedDt_ <= 0) return;
     SyncIn();
-    for (auto& p : bodies_) {
+    RefreshWriteOrder();
+    for (BodyRec* p : writeOrder_) {
         BodyRec& r = *p;
         if (!r.moving && !r.rotating) continue;
         b2Body* b = r.body;
@@ -653,7 +667,8 @@ void PhysicsSystem::FixedStep(double dt) {
         b->SetAwake(true);
     }
     world_->Step(fixedDt_, settings_.velocityIterations, settings_.positionIterations);
-    for (auto& p : bodies_) {
+    // Static hosts never move on their own: only bodies of components.
+    for (BodyRec* p : writeOrder_) {
         BodyRec& r = *p;
         b2Body* b = r.body;
         if (r.moving || r.rotating) {

@@ -114,6 +114,8 @@ private:
     void DestroyRec(BodyRec* r);
     void BuildFixtures(ColliderRec& c);
     void ClearFixtures(ColliderRec& c);
+    /// Takes the collider off its body (dropping a static body of its own).
+    void Detach(ColliderRec& c);
     Affine2 ToBodySpace(const ColliderRec& c) const;
     /// Re-homes colliders whose nearest body changed (only those below `under`
     /// when given, plus any without a body).
@@ -122,6 +124,7 @@ private:
     void UpdateFreeze(BodyRec& r);
     void SyncBody(BodyRec& r);
     void SyncCollider(ColliderRec& c);
+    void RefreshWriteOrder();
     void WriteBack();
     void RecordVersions(BodyRec& r);
 
@@ -134,7 +137,10 @@ private:
     std::vector<BodyRec*> writeOrder_;  // parents before children
     bool writeOrderDirty_ = true;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
-    b2Body* ground_ = nullptr;  // anchor of freeze joints
+    b2Body* ground_ = nullptr;  // anchor of freeze joints; holds no fixtures
+    // Static colliders that have never moved share one body: Box2D walks
+    // every body each step, and terrain is most of the colliders.
+    BodyRec shared_;
     uint64_t nextSeq_ = 1;
     float fixedDt_ = 0.02f;
 };

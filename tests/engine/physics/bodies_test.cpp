@@ -134,6 +134,14 @@ TEST_F(PhysicsFixture, FrozenAxesStayPut) {
     EXPECT_LT(Pos("Pin").y, 9.9f);
 }
 
+TEST_F(PhysicsFixture, FrozenBodiesStillStandOnStaticGround) {
+    Objects(Box("Soldier", {0, 2}, {1, 1}, "\"freezePositionX\": true, \"freezeRotation\": true") +
+            ", " + Box("Ground", {0, 0}, {20, 1}));
+    Ticks(60);
+    EXPECT_NEAR(Pos("Soldier").y, 1.0f, 0.03f);
+    EXPECT_EQ(Log("Soldier").Count("enter", "Ground"), 1);
+}
+
 TEST_F(PhysicsFixture, VelocityFieldMirrorsTheBodyAndAcceptsWrites) {
     Objects(Box("Stone", {0, 0}, {1, 1}, "\"gravityScale\": 0, \"velocity\": [1, 0]"));
     Ticks(3);
