@@ -140,6 +140,19 @@ std::vector<MoveCase> Cases() {
              EXPECT_LT(slide, 1.5f);
              EXPECT_FLOAT_EQ(t.f(60, kGravity), 3.2f);
          }},
+        {"LandingWhileGrippingKeepsTheGripAndGravity",
+         400,
+         kToWall,
+         {kGravity, kNinja + "WallTouch", kNinja + "IsGrounded", kNinja + "dangphattiengtreo"},
+         [](const LabTrace& t) {
+             EXPECT_TRUE(t.b(100, kNinja + "dangphattiengtreo"))
+                 << "the slide sound plays on the wall";
+             EXPECT_TRUE(t.b(399, kNinja + "IsGrounded"));
+             EXPECT_TRUE(t.b(399, kNinja + "WallTouch"));
+             EXPECT_FLOAT_EQ(t.f(399, kGravity), 3.2f);
+             EXPECT_FALSE(t.b(399, kNinja + "dangphattiengtreo"));
+             EXPECT_NEAR(t.y(399), kStandY, 0.02f);
+         }},
         {"SlidingOffOpensTheGraceWindow",
          60,
          kToWall + "40 key up d\n40 key down a\n48 key down space\n49 key up space\n",
