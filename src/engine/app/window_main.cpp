@@ -15,10 +15,11 @@
 #include "engine/app/frame_pacing.h"
 #include "engine/app/frontend_options.h"
 #include "engine/app/game_actions.h"
+#include "engine/app/silent_audio_output.h"
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"
 #include "engine/audio/audio_output.h"
-#include "engine/audio/null_audio_output.h"
+#include "engine/audio/sdl_mixer_audio_output.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
 #include "engine/core/input_state.h"
@@ -191,14 +192,9 @@ int RunWindowed(int argc, char** argv) {
 
     SoundBank bank((dataDir / "music").string());
     std::unique_ptr<AudioOutput> audio;
-    NullAudioOutput* silent = nullptr;  // its record of plays is not needed here
-    if (o.mute) {
-        auto null = std::make_unique<NullAudioOutput>(bank);
-        silent = null.get();
-        audio = std::move(null);
-    } else {
-        audio = CreateAudioOutput(bank, false);
-    }
+    if (!o.mute)
+        audio = SdlMixerAudioOutput::Open(bank);  // null, with the reason logged, without a device
+    if (!audio) audio = std::make_unique<SilentAudioOutput>(bank);
     audio::SetAudioOutput(audio.get());
     // Every way out, early returns included, unhooks the output before it goes.
     struct AudioUnhook {
@@ -300,7 +296,6 @@ int RunWindowed(int argc, char** argv) {
         }
         InputState::EndFrame();
         input::Pointers::EndFrame();
-        if (silent) silent->ClearEvents();
         if (world->sceneName() != lastScene) {
             // The buttons under the pointers went with the old scene.
             lastScene = world->sceneName();
