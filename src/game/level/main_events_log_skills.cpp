@@ -1,5 +1,8 @@
 // The skill bars over the ability buttons, the check-charge bar and the swap
 // between the skill panel and the disguise-time bar.
+#include <cmath>
+#include <string>
+
 #include "game/level/main_events_log.h"
 #include "platform/time.h"
 
@@ -8,6 +11,16 @@ namespace kv {
 namespace {
 void SetFill(const Ref<Image>& img, float v) {
     if (img) img->SetFillAmount(v);
+}
+
+// Covers that carry a "Seconds" text show the whole seconds left; an idle
+// cover shows none.
+void ShowSecondsLeft(const Ref<Image>& img, float seconds) {
+    if (!img) return;
+    Transform* t = img->transform().Find("Seconds");
+    Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
+    if (!text) return;
+    text->text = seconds > 0 ? std::to_string(static_cast<int>(std::ceil(seconds))) : "";
 }
 }  // namespace
 
@@ -61,11 +74,14 @@ void MainEventsLog::RunBars() {
         float duration, end;
         float& fraction;
         void (MainEventsLog::*refresh)(float);
+        const Ref<Image>& image;
     };
-    Bar bars[] = {{isDashFill, dtime, timeDashFill, colD, &MainEventsLog::UpdateValue1},
-                  {isFiFill, ftime, timeFiFill, colF, &MainEventsLog::UpdateValue2},
-                  {isTransFill, ttime, timeTransFill, colT, &MainEventsLog::UpdateValue3},
-                  {isTrans2Fill, t2time, timeTrans2Fill, colT2, &MainEventsLog::UpdateValue4}};
+    Bar bars[] = {
+        {isDashFill, dtime, timeDashFill, colD, &MainEventsLog::UpdateValue1, DashCoolDown},
+        {isFiFill, ftime, timeFiFill, colF, &MainEventsLog::UpdateValue2, FiCoolDown},
+        {isTransFill, ttime, timeTransFill, colT, &MainEventsLog::UpdateValue3, TransCoolDown},
+        {isTrans2Fill, t2time, timeTrans2Fill, colT2, &MainEventsLog::UpdateValue4,
+         Trans2CoolDown}};
     const float now = Time::time();
     for (Bar& b : bars) {
         if (!b.running) continue;
@@ -73,8 +89,10 @@ void MainEventsLog::RunBars() {
         b.fraction = b.duration > 0 ? (b.end - now) / b.duration : 0.0f;
         if (b.fraction > 0) {
             (this->*b.refresh)(b.fraction);
+            ShowSecondsLeft(b.image, b.end - now);
         } else {
             (this->*b.refresh)(0);
+            ShowSecondsLeft(b.image, 0);
             b.running = false;
         }
     }
@@ -86,6 +104,8 @@ void MainEventsLog::ResetSkillBars() {
     SetFill(FiCoolDown, 0);
     SetFill(TransCoolDown, 0);
     SetFill(Trans2CoolDown, 0);
+    for (auto* img : {&DashCoolDown, &FiCoolDown, &TransCoolDown, &Trans2CoolDown})
+        ShowSecondsLeft(*img, 0);
     ShowObject(PlaySkillsCanvas, true);
     ShowImage(Trans2CoolDown, false);
     FiGRelease();

@@ -4,6 +4,7 @@
 
 #include "hub_scene.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 
 namespace kv::test {
 namespace {
@@ -125,6 +126,45 @@ TEST_F(HubSkills, ADeathStopsAndEmptiesEveryBarAndEndsTheCharge) {
     EXPECT_FALSE(Shown("fiGSlideBorder"));
     Ticks(10);
     EXPECT_FLOAT_EQ(Widget<Image>("DashCoolDown").fillAmount(), 0.0f);
+}
+
+TEST_F(HubSkills, ACoverWithASecondsTextCountsTheWholeSecondsLeft) {
+    MainEventsLog& h = Open();
+    GameObject* label = Scene::CreateObject("Seconds");
+    label->transform().SetParent(&Scene::Find("DashCoolDown")->transform(), false);
+    Text* text = label->AddComponent<Text>();
+    h.DashCoolDownFill(16);
+    Ticks(1);
+    EXPECT_EQ(text->text, "16");
+    Ticks(8 * kTicksPerSecond);
+    EXPECT_EQ(text->text, "8");
+    Ticks(8 * kTicksPerSecond);
+    EXPECT_EQ(text->text, "");
+    h.DashCoolDownFill(16);
+    Ticks(1);
+    h.PlayerDied("Xien");
+    EXPECT_EQ(text->text, "");
+}
+
+using BoardPopInTest = WorldFixture;
+
+TEST_F(BoardPopInTest, ABoardShownOverAPausedGameStillGrowsToFullSize) {
+    Load("a", R"({"objects": [{"name": "Board", "active": false,
+        "components": [{"type": "BoardPopIn", "panel": "Board/Panel"}],
+        "children": [{"name": "Panel"}]}]})");
+    Ticks(1);
+    Time::SetTimeScale(0);
+    GameObject* board = Scene::FindIncludingInactive("Board");
+    board->SetActive(true);
+    Transform* panel = board->transform().Find("Panel");
+    EXPECT_FLOAT_EQ(panel->localScale().x, 0.8f);
+    Ticks(3);
+    EXPECT_GT(panel->localScale().x, 0.8f);
+    EXPECT_LT(panel->localScale().x, 1.0f);
+    Ticks(20);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->localScale().y, 1.0f);
+    Time::SetTimeScale(1);
 }
 
 }  // namespace
