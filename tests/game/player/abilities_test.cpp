@@ -188,17 +188,17 @@ protected:
 };
 
 TEST_F(CheckHold, HoldingBuysACheckpointHereAndFreezesTheNinja) {
-    const auto t = Run(90,
+    const auto t = Run(200,
                        At(2, "set Ninja.position 5,0.75") + At(10, kCall + "Button_Check_press") +
                            At(12, "key down d") + At(14, "key down space") + At(15, "key up space"),
                        w, rich);
     EXPECT_TRUE(t.b(10, kNinja + "Checking"));
     EXPECT_TRUE(t.b(10, kHub + "fiGing"));
     int bought = -1;
-    for (int s = 10; s < 90 && bought < 0; ++s)
+    for (int s = 10; s < 200 && bought < 0; ++s)
         if (t.at(s)[kHub + "coin"] != 120) bought = s;
     ASSERT_GT(bought, 0);
-    EXPECT_NEAR((bought - 10 + 1) * 0.02f, 1.0f, 0.021f) << "timeForChecking of holding";
+    EXPECT_NEAR((bought - 10 + 1) * 0.02f, 3.0f, 0.021f) << "timeForChecking of holding";
     EXPECT_EQ(t.at(bought)[kHub + "coin"], 70);
     EXPECT_FALSE(t.b(bought, kNinja + "Checking"));
     EXPECT_FALSE(t.b(bought, kHub + "fiGing"));
@@ -208,23 +208,23 @@ TEST_F(CheckHold, HoldingBuysACheckpointHereAndFreezesTheNinja) {
         EXPECT_FLOAT_EQ(t.x(s), 5) << s;
         EXPECT_NEAR(t.y(s), 0.75f, 0.01f) << s;
     }
-    EXPECT_GT(t.x(89), 5.5f) << "free again afterwards";
+    EXPECT_GT(t.x(199), 5.5f) << "free again afterwards";
     EXPECT_EQ(t.LogCount("audio: play jump "), 0);
     EXPECT_EQ(t.prefs["Coin"]["value"], 120) << "the fee is saved at the next save point, not here";
 }
 
 TEST_F(CheckHold, ReleasedOneFrameEarlyBuysNothing) {
-    const auto full = Run(90, At(10, kCall + "Button_Check_press"), w, rich);
+    const auto full = Run(200, At(10, kCall + "Button_Check_press"), w, rich);
     int bought = -1;
-    for (int s = 10; s < 90 && bought < 0; ++s)
+    for (int s = 10; s < 200 && bought < 0; ++s)
         if (full.at(s)[kHub + "coin"] != 120) bought = s;
     ASSERT_GT(bought, 0);
 
     const auto early =
-        Run(90, At(10, kCall + "Button_Check_press") + At(bought, kCall + "Button_Check_release"),
+        Run(200, At(10, kCall + "Button_Check_press") + At(bought, kCall + "Button_Check_release"),
             w, rich);
     EXPECT_TRUE(early.b(bought - 1, kNinja + "Checking"));
-    for (int s = bought; s < 90; ++s) {
+    for (int s = bought; s < 200; ++s) {
         EXPECT_EQ(early.at(s)[kHub + "coin"], 120) << s;
         EXPECT_FALSE(early.b(s, kNinja + "Checking")) << s;
         EXPECT_FALSE(early.b(s, kHub + "fiGing")) << s;

@@ -9,6 +9,8 @@
 #include "game/player/lab_world.h"
 #include "game/player/ninja_movement_script.h"
 #include "game/player/ninja_platform_root.h"
+#include "game/player/player_dash.h"
+#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
 
@@ -137,6 +139,44 @@ TEST_F(LabScene, PlainShurikenStopsAtAnEnemyTheGoldenOnePierces) {
     // The golden one is reported on every step its ray reaches the enemy.
     EXPECT_GE(counter->hits2, 2);
     EXPECT_GT(Obj("GoldR")->transform().position().x, 6.5f);
+}
+
+TEST_F(LabScene, AnimatorFollowsTheMovementAndTheDashLeavesGhosts) {
+    Ticks(60);  // past the level-start fade
+    auto* ninja = Obj("Ninja")->GetComponent<NinjaMovementScript>();
+    auto* anim = Obj("Body")->GetComponent<Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->currentState(), "Idle");
+    ninja->Button_Right_press();
+    Ticks(5);
+    EXPECT_EQ(anim->currentState(), "Run");
+    ninja->Button_Jump_press();
+    Ticks(5);
+    EXPECT_EQ(anim->currentState(), "Jump");
+    Ticks(60);
+    ninja->Button_Right_release();
+    Ticks(5);
+    EXPECT_EQ(anim->currentState(), "Idle");
+
+    const Vec3 start = Obj("Ninja")->transform().position();
+    ninja->Button_Dash_press();
+    Ticks(3);
+    EXPECT_EQ(anim->currentState(), "Dash");
+    Ticks(20);
+    // The dash clip's events placed the ghosts along the way, facing right.
+    for (const char* g : {"Ghost0", "Ghost1", "Ghost2"}) {
+        const Vec3 p = Obj(g)->transform().position();
+        EXPECT_GE(p.x, start.x - 0.01f) << g;
+        EXPECT_LT(p.x, start.x + 9) << g;
+        EXPECT_FLOAT_EQ(Obj(g)->transform().localScale().x, 1) << g;
+    }
+    EXPECT_LT(Obj("Ghost0")->transform().position().x, Obj("Ghost2")->transform().position().x);
+    // An event naming a ghost the list does not have is ignored.
+    auto* relay = Obj("Body")->GetComponent<PlayerDash>();
+    relay->ShowGhost(3);
+    relay->ShowGhost(-1);
+    relay->DGhost.clear();
+    relay->ShowGhost(0);
 }
 
 struct AngleCase {
