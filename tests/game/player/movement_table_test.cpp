@@ -239,6 +239,23 @@ std::vector<MoveCase> Cases() {
              EXPECT_EQ(t.at(34)[kNinja + "CollisionStayCounter"], 1);
              EXPECT_FLOAT_EQ(t.f(35, kGravity), 3.2f);
          }},
+        {"GameplayButtonsDriveTheSameHandlers",
+         40,
+         "10 call GameplayUI.UIGamePlay.Button_Right_press\n20 call "
+         "GameplayUI.UIGamePlay.Button_Right_release\n"
+         "25 call GameplayUI.UIGamePlay.Button_Left_press\n30 call "
+         "GameplayUI.UIGamePlay.Button_Jump_press\n"
+         "31 call GameplayUI.UIGamePlay.Button_Jump_release\n",
+         {kVel, kNinja + "PlayerLooksRight"},
+         [](const LabTrace& t) {
+             // Calls land before the frame's physics step, so that step acts on them.
+             EXPECT_FLOAT_EQ(Vx(t, 10), kMaxVelocity);
+             EXPECT_FLOAT_EQ(Vx(t, 20), 0);
+             EXPECT_FLOAT_EQ(Vx(t, 25), -kMaxVelocity);
+             EXPECT_FALSE(t.b(25, kNinja + "PlayerLooksRight"));
+             EXPECT_GT(Vy(t, 31), 5) << "jumped; the release changes nothing";
+             EXPECT_GT(Vy(t, 35), 10);
+         }},
         {"JumpIgnoredWhileDashingHeldOrChecking",
          60,
          "5 call Ninja.NinjaMovementScript.Button_Dash_press\n8 key down space\n9 key up space\n"
