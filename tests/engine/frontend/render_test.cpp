@@ -461,7 +461,8 @@ TEST_F(RenderTest, PressedAndDisabledButtonsAreTinted) {
 }
 
 TEST_F(RenderTest, APressedButtonShowsItsPressedArt) {
-    if (!art::ArtLibrary::Shared().Has("button_wide_pressed")) GTEST_SKIP() << "no pressed button art";
+    if (!art::ArtLibrary::Shared().Has("button_wide_pressed"))
+        GTEST_SKIP() << "no pressed button art";
     OpenWindow();
     Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [300, 90]}, {"type": "Image", "sprite": "button_wide"}, {"type": "Button"}]}]}]})");
