@@ -28,11 +28,9 @@ KV_COMPONENT(RingProbe);
 
 namespace {
 
-using Call = void (EffectController::*)(Vec2);
-
+// Requests go by handler name, as animation events and other objects send them.
 struct PointEffect {
     const char* name;
-    Call call;
     const char* system;              // child of the spawner that must replay
     std::vector<std::string> clips;  // what may sound; empty: silence
     const char* source;              // where it sounds ("." the spawner's own)
@@ -40,53 +38,21 @@ struct PointEffect {
 
 const std::vector<PointEffect>& PointEffects() {
     static const std::vector<PointEffect> table = {
-        {"ToeMau",
-         &EffectController::ToeMau,
-         "MauFiteu",
-         {"impact_flesh_1", "impact_flesh_2", "impact_flesh_3"},
-         "."},
-        {"ToeMauXanh",
-         &EffectController::ToeMauXanh,
-         "MauXanh",
-         {"impact_goo_1", "impact_goo_2"},
-         "."},
-        {"ToeDat",
-         &EffectController::ToeDat,
-         "DatDa",
-         {"impact_stone_1", "impact_stone_2", "impact_stone_3"},
-         "."},
-        {"ToeLua",
-         &EffectController::ToeLua,
-         "TiaLua",
-         {"impact_metal_1", "impact_metal_2", "impact_metal_3"},
-         "."},
-        {"ToeGo",
-         &EffectController::ToeGo,
-         "ManhGo",
-         {"impact_wood_1", "impact_wood_2", "impact_wood_3"},
-         "."},
-        {"ToeSu",
-         &EffectController::ToeSu,
-         "ManhSu",
-         {"impact_porcelain_1", "impact_porcelain_2"},
-         "."},
-        {"ToeTuyet",
-         &EffectController::ToeTuyet,
-         "KhoiTuyet",
-         {"disguise_puff_1", "disguise_puff_2"},
-         "."},
-        {"ToeThungGo",
-         &EffectController::ToeThungGo,
-         "ManhThungGo",
-         {"barrel_break"},
-         "AudioSThungGo"},
-        {"AnTien", &EffectController::AnTien, "TienVang", {"coin_1", "coin_2", "coin_3"}, "."},
-        {"AnDM", &EffectController::AnDM, "DMparticle", {"diamond"}, "AudioSDM"},
-        {"AnScroll", &EffectController::AnScroll, "LightParticle", {"scroll"}, "AudioSDM"},
-        {"AnMau", &EffectController::AnMau, "AnMauParticle", {"life_pickup"}, "audioSRieng"},
-        {"HoiSinh", &EffectController::HoiSinh, "HoiSinhParticle", {"revive"}, "audioSRieng"},
-        {"SumonBat", &EffectController::SumonBat, "LightParticle", {}, ""},
-        {"BoomNo", &EffectController::BoomNo, "BoomNoParticle", {"explosion"}, "audioSRieng"},
+        {"ToeMau", "MauFiteu", {"impact_flesh_1", "impact_flesh_2", "impact_flesh_3"}, "."},
+        {"ToeMauXanh", "MauXanh", {"impact_goo_1", "impact_goo_2"}, "."},
+        {"ToeDat", "DatDa", {"impact_stone_1", "impact_stone_2", "impact_stone_3"}, "."},
+        {"ToeLua", "TiaLua", {"impact_metal_1", "impact_metal_2", "impact_metal_3"}, "."},
+        {"ToeGo", "ManhGo", {"impact_wood_1", "impact_wood_2", "impact_wood_3"}, "."},
+        {"ToeSu", "ManhSu", {"impact_porcelain_1", "impact_porcelain_2"}, "."},
+        {"ToeTuyet", "KhoiTuyet", {"disguise_puff_1", "disguise_puff_2"}, "."},
+        {"ToeThungGo", "ManhThungGo", {"barrel_break"}, "AudioSThungGo"},
+        {"AnTien", "TienVang", {"coin_1", "coin_2", "coin_3"}, "."},
+        {"AnDM", "DMparticle", {"diamond"}, "AudioSDM"},
+        {"AnScroll", "LightParticle", {"scroll"}, "AudioSDM"},
+        {"AnMau", "AnMauParticle", {"life_pickup"}, "audioSRieng"},
+        {"HoiSinh", "HoiSinhParticle", {"revive"}, "audioSRieng"},
+        {"SumonBat", "LightParticle", {}, ""},
+        {"BoomNo", "BoomNoParticle", {"explosion"}, "audioSRieng"},
     };
     return table;
 }
@@ -101,6 +67,9 @@ protected:
         GameObject* o = Scene::Find("Effects")->transform().Find(name)->gameObject();
         return o->GetComponent<ParticleSystem>();
     }
+    void Send(const std::string& handler, MessageArg arg = {}) const {
+        ASSERT_TRUE(fx->gameObject()->SendMessage(handler, arg)) << handler;
+    }
     AudioSource* Source(const std::string& name) const {
         GameObject* root = Scene::Find("Effects");
         GameObject* o = name == "." ? root : root->transform().Find(name)->gameObject();
@@ -114,7 +83,7 @@ TEST_F(EffectControllerTest, EachPointEffectReplaysItsOwnSystemThereWithItsSound
         ParticleSystem* ps = System(e.system);
         ps->StopAndClear();
         out.ClearEvents();
-        (fx->*e.call)({12.5f, -3});
+        Send(e.name, Vec2{12.5f, -3});
         EXPECT_EQ(ps->transform().position(), Vec3(12.5f, -3, 0));
         EXPECT_TRUE(ps->isEmitting());
         Ticks(3);
@@ -137,21 +106,18 @@ TEST_F(EffectControllerTest, EachPointEffectReplaysItsOwnSystemThereWithItsSound
 TEST_F(EffectControllerTest, SoundOnlyCuesPlayTheirClipOnTheirSource) {
     struct Cue {
         const char* name;
-        void (EffectController::*call)();
         const char* clip;
         const char* source;
     };
     const Cue cues[] = {
-        {"BoomXi", &EffectController::BoomXi, "fuse", "audioSRieng"},
-        {"EnterCP", &EffectController::EnterCP, "checkpoint", "AudioSCP"},
-        {"DamBayGau", &EffectController::DamBayGau, "trap_snap", "AudioSTrapGau"},
-        {"DamBayLong", &EffectController::DamBayLong, "cage_guard", "AudioSDM"},
-        {"LongRoi", &EffectController::LongRoi, "cage_land", "AudioSTrapGau"},
+        {"BoomXi", "fuse", "audioSRieng"},           {"EnterCP", "checkpoint", "AudioSCP"},
+        {"DamBayGau", "trap_snap", "AudioSTrapGau"}, {"DamBayLong", "cage_guard", "AudioSDM"},
+        {"LongRoi", "cage_land", "AudioSTrapGau"},
     };
     for (const Cue& c : cues) {
         SCOPED_TRACE(c.name);
         out.ClearEvents();
-        (fx->*c.call)();
+        Send(c.name);
         EXPECT_EQ(Played(), std::vector<std::string>{c.clip});
         EXPECT_EQ(Source(c.source)->clip, c.clip);
         Ticks(20);
@@ -169,7 +135,7 @@ TEST_F(EffectControllerTest, ReplayingMovesTheSameSystemAndCreatesNothing) {
     ParticleSystem* blood = System("MauFiteu");
     Random::Seed(3);
     for (int i = 0; i < 40; ++i) {
-        for (const PointEffect& e : PointEffects()) (fx->*e.call)({float(i), float(i % 5)});
+        for (const PointEffect& e : PointEffects()) Send(e.name, Vec2{float(i), float(i % 5)});
         fx->FireInTheGun({float(i), 1}, {1, 0});
         fx->Crit();
         fx->BV(3);
@@ -234,7 +200,7 @@ TEST_F(EffectControllerTest, EmptyListsUnsetClipsAndMissingPartsAreSilentAndHarm
         clip->clear();
     Source("AudioSThungGo")->clip.clear();
     auto everything = [&] {
-        for (const PointEffect& e : PointEffects()) (fx->*e.call)({1, 1});
+        for (const PointEffect& e : PointEffects()) Send(e.name, Vec2{1, 1});
         fx->BoomXi();
         fx->Crit();
         fx->EnterCP();
