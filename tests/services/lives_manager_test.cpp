@@ -211,7 +211,7 @@ TEST_F(Lives, AnUnparsableTimestampReadsAsZero) {
 }
 
 TEST_F(Lives, ThePanelTemplateShowsTheStock) {
-    std::ifstream in(std::string(KV_TEST_DIR) + "/services/data/templates/LivesPanel.json");
+    std::ifstream in(std::string(KV_SOURCE_DATA_DIR) + "/templates/LivesPanel.json");
     std::stringstream text;
     text << in.rdbuf();
     dir.Write("templates/LivesPanel.json", text.str());

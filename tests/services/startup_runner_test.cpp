@@ -18,8 +18,13 @@ protected:
     void SetUp() override {
         const auto data = tmp.path() / "data";
         std::filesystem::create_directories(data / "scenes");
-        std::filesystem::copy_file(std::string(KV_TEST_DIR) + "/services/data/scenes/Splash.json",
+        // The shipped start-up scene and service settings, in a data folder of
+        // the test's own so the menu it leaves to is a stand-in.
+        std::filesystem::create_directories(data / "config");
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/scenes/Splash.json",
                                    data / "scenes/Splash.json");
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/config/services.json",
+                                   data / "config/services.json");
         tmp.Write("data/scenes/index.json", R"({"scenes": ["Splash", "Select"]})");
         tmp.Write("data/scenes/Select.json", R"({"objects": [{"name": "Menu"}]})");
     }
