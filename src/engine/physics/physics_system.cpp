@@ -299,6 +299,8 @@ void PhysicsSystem::ApplyBodyFields(BodyRec& r) {
     if (want.freezeRotation != b->IsFixedRotation()) b->SetFixedRotation(want.freezeRotation);
     if (b->IsEnabled() != (want.simulated && r.enabled)) b->SetEnabled(want.simulated && r.enabled);
     r.applied = want;
+    // A sleeping body given gravity or freed from a constraint must notice.
+    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
     if (want.type != old.type || want.mass != old.mass || want.useAutoMass != old.useAutoMass ||
         want.freezeRotation != old.freezeRotation)
         UpdateMass(r);
@@ -359,7 +361,16 @@ void PhysicsSystem::UpdateFreeze(BodyRec& r) {
     }
 }
 
+namespace {
+// Bodies resting on something that moves or vanishes would sleep on in mid-air.
+void WakeTouching(b2Body* b) {
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
+        if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+}
+}  // namespace
+
 void PhysicsSystem::MoveBody(BodyRec& r, b2Vec2 p, float angleRad, bool teleportObject) {
+    WakeTouching(r.body);
     r.body->SetTransform(p, angleRad);
     if (r.body->GetType() != b2_staticBody) r.body->SetAwake(true);
     if (r.freeze) UpdateFreeze(r);
@@ -465,6 +476,7 @@ void PhysicsSystem::BuildFixtures(ColliderRec& cr) {
 }
 
 void PhysicsSystem::ClearFixtures(ColliderRec& cr) {
+    if (!cr.fixtures.empty()) WakeTouching(cr.host->body);
     for (b2Fixture* f : cr.fixtures) cr.host->body->DestroyFixture(f);
     cr.fixtures.clear();
 }

@@ -179,6 +179,30 @@ TEST_F(PhysicsFixture, BodyMovedByGameCodeWakesUp) {
     EXPECT_NEAR(Body("Crate").position().x, 3, 1e-5f);
 }
 
+TEST_F(PhysicsFixture, SleepingBodyWakesWhenItsFieldsChange) {
+    Objects(Box("Crate", {0, 1.2f}, {1, 1}, "{}") + ", " + Box("Ground", {-5, 0}, {10, 1}));
+    Ticks(80);
+    ASSERT_TRUE(Body("Crate").IsSleeping());
+    Body("Crate").gravityScale = -1;  // now it falls upward
+    Ticks(10);
+    EXPECT_GT(Pos("Crate").y, 1.2f);
+}
+
+TEST_F(PhysicsFixture, SleepingBodiesFallWhenTheirGroundGoes) {
+    Objects(Box("Moved", {0, 1.2f}, {1, 1}, "{}") + ", " + Box("Sinking", {0, 0}, {2, 1}) + ", " +
+            Box("Dropped", {5, 1.2f}, {1, 1}, "{}") + ", " + Box("Switched", {5, 0}, {2, 1}));
+    Obj("Sinking")->transform().SetPosition(
+        {0, -0.01f, 0});  // its first move: it gets a body of its own
+    Ticks(80);
+    ASSERT_TRUE(Body("Moved").IsSleeping());
+    ASSERT_TRUE(Body("Dropped").IsSleeping());
+    Obj("Sinking")->transform().SetPosition({0, -3, 0});
+    Obj("Switched")->GetComponent<Collider2D>()->SetEnabled(false);
+    Ticks(20);
+    EXPECT_LT(Pos("Moved").y, 0.5f);
+    EXPECT_LT(Pos("Dropped").y, 0.5f);
+}
+
 TEST_F(PhysicsFixture, ChildrenOfAMovedObjectMoveTheirColliders) {
     Objects(R"({"name": "Door", "position": [0, 0], "components": [],
                 "children": [{"name": "Panel", "position": [2, 0], "components": [{"type": "BoxCollider2D"}]}]})");
