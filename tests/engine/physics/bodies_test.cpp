@@ -217,6 +217,20 @@ TEST_F(PhysicsFixture, ChildrenOfAMovedObjectMoveTheirColliders) {
     EXPECT_TRUE(Physics2D::OverlapPoint({3.2f, 5}));
 }
 
+TEST_F(PhysicsFixture, RotatedScaledAndOffsetCollidersMatchTheirTransforms) {
+    Objects(
+        R"({"name": "Diamond", "rotation": [0, 0, 45], "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
+               {"name": "Arm", "position": [10, 0], "scale": [2, 1], "components": [],
+                "children": [{"name": "Fist", "position": [1, 0], "components": [
+                    {"type": "CircleCollider2D", "radius": 0.5, "offset": [0, 1]}]}]})");
+    EXPECT_TRUE(Physics2D::OverlapPoint({1.3f, 0}));  // a corner of the turned box
+    EXPECT_FALSE(Physics2D::OverlapPoint({0.9f, 0.9f}));
+    // Centre: arm (10, 0) + scale (2, 1) * (child (1, 0) + offset (0, 1)); radius scaled by 2.
+    EXPECT_TRUE(Physics2D::OverlapPoint({12, 1.9f}));
+    EXPECT_FALSE(Physics2D::OverlapPoint({12, 2.1f}));
+    EXPECT_TRUE(Physics2D::OverlapPoint({12.9f, 1}));
+}
+
 TEST_F(PhysicsFixture, ColliderFieldChangesRebuildTheShape) {
     Objects(Box("Crate", {0, 0}, {1, 1}));
     auto* box = Obj("Crate")->GetComponent<BoxCollider2D>();
