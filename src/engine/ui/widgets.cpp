@@ -28,7 +28,8 @@ void Image::SetFillAmount(float v) {
 void Image::Reflect(ClassBuilder& b) {
     b.field("sprite", &Image::sprite)
         .field("color", &Image::color)
-        .field("type", &Image::type, {"Simple", "Filled"})
+        // "type" names the component class in scene data, so the field is "imageType".
+        .field("imageType", &Image::type, {"Simple", "Filled"})
         .field("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
