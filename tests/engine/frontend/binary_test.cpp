@@ -46,6 +46,7 @@ TEST(WindowBinary, RendersFramesToAPngAndExits) {
     test::TempDir dir;
     EnvOverride env;
     env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
     const std::string png = (dir.path() / "shot.png").string();
     auto r = test::RunKavelor(
         {"--data-dir", kDemoData, "--scene", "frontend_demo", "--frames", "3", "--screenshot", png,
@@ -68,6 +69,7 @@ TEST(WindowBinary, NoDisplayExitsWithCodeFour) {
     env.Set("SDL_VIDEODRIVER", nullptr);
     env.Set("WAYLAND_DISPLAY", nullptr);
     env.Set("DISPLAY", ":4242");  // nobody listens there
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
     auto r = test::RunKavelor({"--save-dir", (dir.path() / "save").string(), "--mute"},
                               (dir.path() / "err.txt").string());
     EXPECT_EQ(r.exitCode, 4) << r.err;
@@ -87,6 +89,7 @@ TEST(WindowBinary, UnknownSceneIsADataError) {
     test::TempDir dir;
     EnvOverride env;
     env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
     auto r = test::RunKavelor({"--data-dir", kDemoData, "--scene", "nowhere", "--frames", "1",
                                "--save-dir", (dir.path() / "save").string(), "--mute"},
                               (dir.path() / "err.txt").string());

@@ -7,8 +7,44 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace kv::test {
+
+/// The graphics drivers behind SDL (Mesa, LLVM, EGL) keep allocations for the
+/// life of the process and unload before the leak check, so their leaks cannot
+/// even be named; a sanitizer build ignores what the calling thread allocates
+/// while one of these lives. Our own leaks stay checked by the other tests.
+class DriverLeaksIgnored {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~DriverLeaksIgnored() {
+        __lsan_enable();
+    }
+#endif
+    DriverLeaksIgnored(const DriverLeaksIgnored&) = delete;
+    DriverLeaksIgnored& operator=(const DriverLeaksIgnored&) = delete;
+#if !defined(__SANITIZE_ADDRESS__)
+    DriverLeaksIgnored() = default;
+#endif
+};
+
+/// The environment for a child kavelor that uses a display driver: in a
+/// sanitizer build its driver leaks must not turn its exit code into
+/// LeakSanitizer's.
+inline std::string ChildAsanOptions() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    std::string opts = current ? current : "";
+    if (!opts.empty()) opts += ":";
+    return opts + "detect_leaks=0";
+}
 
 /// Starts SDL video on the offscreen driver (set before SDL_Init, as SDL
 /// reads it there); a test skips only when the driver cannot start at all.
@@ -29,6 +65,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    DriverLeaksIgnored leaks_;  // first: covers SDL_Init to SDL_Quit
     bool ok_ = false;
     std::string error_;
 };
