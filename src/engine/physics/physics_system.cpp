@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "engine/scene/data_error.h"
-#include "engine/scene/scene_catalog.h"
+#include "engine/physics/convert.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
 
 namespace kv::physics {
 namespace {
 
-constexpr float kDeg = 180.0f / b2_pi;
-constexpr float kRad = b2_pi / 180.0f;
 // Transform moves below this are rounding from our own write-back.
 constexpr float kMoveTolerance = 1e-5f;
 
@@ -25,82 +21,10 @@ bool AngleDiffers(float bodyRad, float transformDeg) {
     return std::fabs(std::remainder(bodyRad * kDeg - transformDeg, 360.0f)) > 1e-3f;
 }
 
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
-
 int DepthOf(const GameObject& o) {
     int d = 0;
     for (Transform* p = o.transform().parent(); p; p = p->parent()) ++d;
     return d;
-}
-
-AppliedBody Wanted(const Rigidbody2D& rb) {
-    AppliedBody a;
-    a.type = rb.bodyType;
-    a.mass = rb.mass;
-    a.linearDrag = rb.linearDrag;
-    a.angularDrag = rb.angularDrag;
-    a.gravityScale = rb.gravityScale;
-    a.useAutoMass = rb.useAutoMass;
-    a.freezeRotation = rb.freezeRotation;
-    a.freezeX = rb.freezePositionX;
-    a.freezeY = rb.freezePositionY;
-    a.continuous = rb.continuous;
-    a.canSleep = rb.canSleep;
-    a.simulated = rb.simulated;
-    return a;
-}
-
-bool SameBody(const AppliedBody& a, const AppliedBody& b) {
-    return a.type == b.type && a.mass == b.mass && a.linearDrag == b.linearDrag &&
-           a.angularDrag == b.angularDrag && a.gravityScale == b.gravityScale &&
-           a.useAutoMass == b.useAutoMass && a.freezeRotation == b.freezeRotation &&
-           a.freezeX == b.freezeX && a.freezeY == b.freezeY && a.continuous == b.continuous &&
-           a.canSleep == b.canSleep && a.simulated == b.simulated;
-}
-
-Vec2 V(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
-float ReadFloat(const nlohmann::json& v, const std::string& where) {
-    if (!v.is_number()) throw DataError(where + ": expected a number");
-    const float f = v.get<float>();
-    if (!std::isfinite(f)) throw DataError(where + ": number out of range");
-    return f;
-}
-
-void ReadSettings(const nlohmann::json& desc, const std::string& where, WorldSettings& s,
-                  LayerTable* layers) {
-    if (!desc.is_object()) throw DataError(where + ": expected an object");
-    for (auto& [key, v] : desc.items()) {
-        const std::string at = where + ": '" + key + "'";
-        if (key == "gravity") {
-            if (!v.is_array() || v.size() != 2) throw DataError(at + ": expected [x, y]");
-            s.gravity = {ReadFloat(v[0], at), ReadFloat(v[1], at)};
-        } else if (key == "velocityIterations" || key == "positionIterations") {
-            if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 100)
-                throw DataError(at + ": expected a whole number 1..100");
-            (key == "velocityIterations" ? s.velocityIterations : s.positionIterations) =
-                v.get<int>();
-        } else if (key == "queriesHitTriggers" || key == "queriesStartInColliders") {
-            if (!v.is_boolean()) throw DataError(at + ": expected true or false");
-            (key == "queriesHitTriggers" ? s.queriesHitTriggers : s.queriesStartInColliders) =
-                v.get<bool>();
-        } else if (layers && (key == "ignore" || key == "collide")) {
-            layers->ApplyPairs(v, key == "collide", at);
-        } else {
-            throw DataError(where + ": unknown key '" + key + "'");
-        }
-    }
 }
 
 }  // namespace
@@ -128,60 +52,6 @@ PhysicsSystem::~PhysicsSystem() {
 void PhysicsSystem::ReportBad(const GameObject* obj, const std::string& what, const char* outcome) {
     LogError("physics: '" + (obj ? obj->name() : std::string("?")) + "': bad " + what + "; " +
              outcome);
-}
-
-// --- settings ----------------------------------------------------------------
-
-void PhysicsSystem::LoadProjectFiles() {
-    settings_ = WorldSettings{};
-    layers_ = LayerTable{};
-    if (!world || !world->catalog()) return;
-    const std::filesystem::path dir = world->catalog()->dataDir() / "physics";
-    std::error_code ec;
-    if (std::filesystem::exists(dir / "world.json", ec))
-        ReadSettings(ReadJsonFile(dir / "world.json"), "physics/world.json", settings_, nullptr);
-    if (std::filesystem::exists(dir / "layers.json", ec))
-        layers_.Read(ReadJsonFile(dir / "layers.json"), "physics/layers.json");
-}
-
-void PhysicsSystem::OnSceneSettings(const nlohmann::json& settings) {
-    LoadProjectFiles();
-    if (!settings.is_null())
-        ReadSettings(settings,
-                     (world ? world->sceneName() : std::string("scene")) + ".json: physics",
-                     settings_, &layers_);
-    world_->SetGravity({settings_.gravity.x, settings_.gravity.y});
-    ignoredPairs_.clear();
-    RefilterAll();
-}
-
-void PhysicsSystem::OnSceneUnloading() {}
-
-bool PhysicsSystem::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    auto* a = reinterpret_cast<ColliderRec*>(fa->GetUserData().pointer);
-    auto* b = reinterpret_cast<ColliderRec*>(fb->GetUserData().pointer);
-    if (!a || !b) return false;
-    if (!layers_.Collides(a->layer, b->layer)) return false;
-    if (!ignoredPairs_.empty() &&
-        ignoredPairs_.count({std::min(a->seq, b->seq), std::max(a->seq, b->seq)}))
-        return false;
-    return true;
-}
-
-void PhysicsSystem::IgnorePair(uint64_t a, uint64_t b, bool ignore) {
-    const std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
-    if (ignore)
-        ignoredPairs_.insert(key);
-    else
-        ignoredPairs_.erase(key);
-    for (auto& c : colliders_)
-        if (c->seq == a || c->seq == b)
-            for (b2Fixture* f : c->fixtures) f->Refilter();
-}
-
-void PhysicsSystem::RefilterAll() {
-    for (auto& c : colliders_)
-        for (b2Fixture* f : c->fixtures) f->Refilter();
 }
 
 // --- bodies --------------------------------------------------------------------
@@ -268,97 +138,6 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     r->colliders.clear();
     DestroyRec(r);
     ReattachColliders(rb.gameObject());
-}
-
-void PhysicsSystem::ApplyBodyFields(BodyRec& r) {
-    Rigidbody2D& rb = *r.rb;
-    AppliedBody want = Wanted(rb);
-    if (SameBody(want, r.applied)) return;
-    // Refuse values the solver cannot live with; keep the last good ones.
-    auto guard = [&](float& field, float& w, float last, bool ok, const char* name) {
-        if (ok) return;
-        ReportBad(rb.gameObject(), std::string("Rigidbody2D ") + name);
-        field = w = last;
-    };
-    guard(rb.mass, want.mass, r.applied.mass, std::isfinite(want.mass) && want.mass > 0,
-          "mass (must be > 0)");
-    guard(rb.linearDrag, want.linearDrag, r.applied.linearDrag,
-          std::isfinite(want.linearDrag) && want.linearDrag >= 0, "linearDrag (must be >= 0)");
-    guard(rb.angularDrag, want.angularDrag, r.applied.angularDrag,
-          std::isfinite(want.angularDrag) && want.angularDrag >= 0, "angularDrag (must be >= 0)");
-    guard(rb.gravityScale, want.gravityScale, r.applied.gravityScale,
-          std::isfinite(want.gravityScale), "gravityScale (not a finite number)");
-    const AppliedBody old = r.applied;
-    b2Body* b = r.body;
-    if (want.type != old.type) b->SetType(ToB2(want.type));
-    b->SetLinearDamping(want.linearDrag);
-    b->SetAngularDamping(want.angularDrag);
-    b->SetGravityScale(want.gravityScale);
-    b->SetBullet(want.continuous);
-    b->SetSleepingAllowed(want.canSleep);
-    if (want.freezeRotation != b->IsFixedRotation()) b->SetFixedRotation(want.freezeRotation);
-    if (b->IsEnabled() != (want.simulated && r.enabled)) b->SetEnabled(want.simulated && r.enabled);
-    r.applied = want;
-    // A sleeping body given gravity or freed from a constraint must notice.
-    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
-    if (want.type != old.type || want.mass != old.mass || want.useAutoMass != old.useAutoMass ||
-        want.freezeRotation != old.freezeRotation)
-        UpdateMass(r);
-    if (want.type != old.type || want.freezeX != old.freezeX || want.freezeY != old.freezeY ||
-        want.freezeRotation != old.freezeRotation)
-        UpdateFreeze(r);
-}
-
-void PhysicsSystem::UpdateMass(BodyRec& r) {
-    b2Body* b = r.body;
-    if (b->GetType() != b2_dynamicBody) return;
-    b->ResetMassData();
-    if (!r.rb || r.applied.useAutoMass) return;
-    // Keep the colliders' distribution of mass, scaled to the body's mass.
-    b2MassData md;
-    b->GetMassData(&md);
-    const float c2 = b2Dot(md.center, md.center);
-    const float scale = md.mass > 0 ? r.applied.mass / md.mass : 1.0f;
-    const float aroundCenter = std::max(0.0f, md.I - md.mass * c2);
-    md.mass = r.applied.mass;
-    md.I = aroundCenter * scale + md.mass * c2;
-    b->SetMassData(&md);
-}
-
-void PhysicsSystem::UpdateFreeze(BodyRec& r) {
-    if (r.freeze) {
-        world_->DestroyJoint(r.freeze);
-        r.freeze = nullptr;
-    }
-    const AppliedBody& a = r.applied;
-    if (r.body->GetType() != b2_dynamicBody || (!a.freezeX && !a.freezeY)) return;
-    // Box2D has no per-axis locks: pin the body to the ground with a joint
-    // that leaves exactly the free axes.
-    const b2Vec2 anchor = r.body->GetWorldCenter();
-    if (a.freezeX && a.freezeY) {
-        if (a.freezeRotation) {
-            b2WeldJointDef d;
-            d.Initialize(ground_, r.body, anchor);
-            r.freeze = world_->CreateJoint(&d);
-        } else {
-            b2RevoluteJointDef d;
-            d.Initialize(ground_, r.body, anchor);
-            r.freeze = world_->CreateJoint(&d);
-        }
-        return;
-    }
-    const b2Vec2 axis = a.freezeX ? b2Vec2(0, 1) : b2Vec2(1, 0);
-    if (a.freezeRotation) {
-        b2PrismaticJointDef d;
-        d.Initialize(ground_, r.body, anchor, axis);
-        r.freeze = world_->CreateJoint(&d);
-    } else {
-        b2WheelJointDef d;
-        d.Initialize(ground_, r.body, anchor, axis);
-        d.stiffness = 0;
-        d.damping = 0;
-        r.freeze = world_->CreateJoint(&d);
-    }
 }
 
 namespace {
