@@ -167,7 +167,11 @@ TEST_P(Letterbox, BarsAreBlackAndTheScreenIsNot) {
 
 INSTANTIATE_TEST_SUITE_P(Frontend, Letterbox,
                          ::testing::Values(LetterboxCase{1280, 720}, LetterboxCase{900, 800},
-                                           LetterboxCase{1400, 600}, LetterboxCase{640, 360}));
+                                           LetterboxCase{1400, 600}, LetterboxCase{640, 360}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
 
 TEST_F(RenderTest, TouchPositionsMapThroughTheLetterbox) {
     OpenWindow(900, 800);  // 900x506 screen between bars of 147 px
