@@ -20,7 +20,7 @@
 // - Queries see triggers unless queriesHitTriggers is off, and never report
 //   a collider that contains the ray's origin unless queriesStartInColliders
 //   is on. They see bodies where the last physics step (or SyncTransforms)
-//   left them.
+//   left them, and objects' layers as they are now.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
