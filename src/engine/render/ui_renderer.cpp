@@ -169,9 +169,9 @@ void UiRenderer::DrawImage(const Image& img, const SDL_FRect& dstIn, bool presse
     }
     ++drawn_;
     ApplyTint(t, color.r, color.g, color.b, color.a);
-    // Scene data cannot name the type today (its field is called "type", the
-    // key that names the component), so a partial fill amount counts as
-    // asking for a fill too; a plain image has no use for one.
+    // Scene data written before "imageType" existed gives only the method and
+    // the amount; a partial amount counts as asking for a fill (a plain image
+    // has no use for one).
     if (img.type == ImageType::Filled || img.fillAmount() < 1.0f) {
         const float f = img.fillAmount();
         if (f <= 0.0f) return;

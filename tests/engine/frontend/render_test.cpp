@@ -384,14 +384,19 @@ TEST_F(RenderTest, RadialFillCoversItsShareClockwiseFromTheTop) {
 }
 
 TEST_F(RenderTest, AFillGivenInDataDrawsAsAFill) {
-    // Scene data sets the method and the amount; the type cannot be written there.
     OpenWindow();
-    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "W", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
-            {"type": "Image", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25}]}]}]})");
-    auto pic = Frame();
-    EXPECT_EQ(pic->At(740, 260).r, 255);
-    EXPECT_TRUE(IsClear(pic->At(540, 260)));
+    for (const char* type : {R"("imageType": "Filled", )", ""}) {  // also data that names no type
+        Load(
+            "a",
+            std::string(
+                R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "W", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
+                {"type": "Image", )") +
+                type + R"("fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25}]}]}]})");
+        auto pic = Frame();
+        EXPECT_EQ(pic->At(740, 260).r, 255) << type;
+        EXPECT_TRUE(IsClear(pic->At(540, 260))) << type;
+    }
 }
 
 TEST_F(RenderTest, HorizontalAndVerticalFills) {
