@@ -186,6 +186,8 @@ int RunWindowed(int argc, char** argv) {
         return kNoDisplay;
     }
     SetWindowIcon(video->window());
+    // No text entry in the game: keep input methods from popping up over it.
+    SDL_StopTextInput();
     const bool vsynced = video->vsynced();
     Log(std::string("video: ") + SDL_GetCurrentVideoDriver() + " display, " +
         video->rendererName() + " renderer");
