@@ -9,6 +9,7 @@
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"
 #include "engine/input/pointer_router.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/ui_renderer.h"
@@ -545,6 +546,48 @@ TEST_F(RenderTest, PointersPressClickAndSlideWhatTheyTouch) {
     pointers.Move(3, 2000, 300);
     EXPECT_FLOAT_EQ(Scene::Find("S")->GetComponent<Slider>()->value(), 1.0f);
     pointers.Up(3, 2000, 300);
+}
+
+TEST_F(RenderTest, TwoThumbsHoldTwoOnScreenButtonsThroughTheLetterbox) {
+    OpenWindow(1000, 800);  // screen of 1000x562.5 between bars of 118.75 px
+    Load("a", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Left", "position": [-400, -280], "components": [{"type": "RectTransform", "sizeDelta": [60, 60]}, {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Jump", "position": [400, -280], "components": [{"type": "RectTransform", "sizeDelta": [60, 60]}, {"type": "Image"}, {"type": "Button"}]}]}]})");
+    Frame();
+    UiPointerSurface surface(*ui_);
+    input::PointerRouter pointers(surface);
+    struct NoActions : input::ActionSink {
+        void KeyDown(std::string_view) override {}
+        void KeyUp(std::string_view) override {}
+        void ButtonDown(std::string_view) override {}
+        void ButtonUp(std::string_view) override {}
+        void TogglePause() override {}
+    } sink;
+    input::ActionRouter router(sink);
+    input::SdlInput input(input::DefaultBindings(), router, pointers);
+    input.SetTouchMapper([this](float nx, float ny, float& x, float& y) {
+        return video_->WindowToLogical(nx, ny, x, y);
+    });
+    // Logical (240, 660) and (1040, 660), given as fractions of the window.
+    auto finger = [](Uint32 type, SDL_FingerID id, float lx, float ly) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = lx * (1000.0f / 1280.0f) / 1000.0f;
+        e.tfinger.y = (118.75f + ly * (562.5f / 720.0f)) / 800.0f;
+        return e;
+    };
+    const Button* left = Scene::Find("Left")->GetComponent<Button>();
+    const Button* jump = Scene::Find("Jump")->GetComponent<Button>();
+    input.Handle(finger(SDL_FINGERDOWN, 1, 240, 660));
+    input.Handle(finger(SDL_FINGERDOWN, 2, 1040, 660));
+    EXPECT_TRUE(left->isPressed());
+    EXPECT_TRUE(jump->isPressed());
+    input.Handle(finger(SDL_FINGERUP, 2, 1040, 660));
+    EXPECT_TRUE(left->isPressed());
+    EXPECT_FALSE(jump->isPressed());
+    input.Handle(finger(SDL_FINGERUP, 1, 240, 660));
+    EXPECT_FALSE(left->isPressed());
 }
 
 }  // namespace
