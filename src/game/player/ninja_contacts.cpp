@@ -66,9 +66,14 @@ void NinjaMovementScript::TurnFromWall(Vec2 n) {
 void NinjaMovementScript::OnCollisionEnter2D(const Collision2D& c) {
     GameObject* other = c.gameObject;
     if (!other) return;
-    // A deadly prop kills first; everything else about the touch still applies.
+    // A deadly prop kills first. A ninja that just died has been lifted out
+    // of the level, so this touch must not make the prop its ground or wall.
+    const bool wasDying = isDieing;
     if (other->CompareTag("Trap"))
-        SendMessage("NinjaBiTrapDam", {}, SendOptions::DontRequireReceiver);
+        NinjaBiTrapDam();
+    else if (other->CompareTag("KillZone"))
+        NinjaDiesKillZone();
+    if (!wasDying && isDieing) return;
     Rigidbody2D* rb = body();
     if (!rb) return;
     if (!IsGrounded) {

@@ -23,6 +23,8 @@ class MainEventsLog;
 class EffectController;
 class FiTieuPool;
 class NinjaPlatformRoot;
+class XacChetChay;
+class Collider2D;
 
 class NinjaMovementScript : public Component {
 public:
@@ -135,12 +137,47 @@ public:
     void FootStep();
     void EnterCheckPointCash(Vec3 p);
 
+    // Damage (ninja_damage.cpp). Each kind of harm has its own handler so the
+    // protections (shield, dash) can differ per kind.
+    void NinjaBiDinhDoc();
+    void NinjaBiMuoiDot();
+    void NinjaBiChay();
+    void Exp();
+    void NinjaBiSetGiat();
+    void NinjaBiXien();
+    void NinjaBiBan();
+    void NinjaBiTrapDam();
+    void NinjaDiesKillZone();
+    void iDie(std::string kind);
+    void BackToCP();
+    void iReborn();
+    void iHetMang();
+    void getct();
+    void TrapHold(float t);
+    void EnterCheckPoint(Vec3 p);
+    void CongFinish(GameObject* camObj);
+    void CongBai1(GameObject* camObj);
+    void CongPortal(GameObject* camObj);
+
+    // Pickups and kill rewards (ninja_rewards.cpp).
+    void AnTien(Vec3 p);
+    void AnTienTo(Vec3 p);
+    void AnMau(Vec3 p);
+    void AnDM(Vec3 p);
+    void AnScroll(Vec3 p);
+    void NinjaKilledEnemy(Vec3 p);
+    void NinjaKilledEnemyNoRw(Vec3 p);
+
+    /// The corpse controller on ragdollTotal (taken at start).
+    Ref<XacChetChay> caiXac;
+
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& c) override;
     void OnCollisionStay2D(const Collision2D& c) override;
     void OnCollisionExit2D(const Collision2D& c) override;
+    void OnTriggerEnter2D(Collider2D& other) override;
 
     static void Reflect(ClassBuilder& b);
 
@@ -180,6 +217,13 @@ private:
     Routine DashRoutine();
     void StartTrans();
     void EndTrans();
+
+    // Damage.
+    /// True when this hit starts a death: not dying and not protected.
+    bool Lethal(bool shieldProtects, bool dashProtects) const;
+    void AdjustFollowSpeed(float delta);
+    void ExitGate(GameObject* camObj, int finish, bool runRight);
+    Routine HoldRoutine(float t);
 };
 
 }  // namespace kv

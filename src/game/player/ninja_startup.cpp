@@ -7,6 +7,7 @@
 #include "game/player/ninja_ctx.h"
 #include "game/player/ninja_movement_script.h"
 #include "game/player/ninja_platform_root.h"
+#include "game/player/xac_chet_chay.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
@@ -88,8 +89,15 @@ void NinjaMovementScript::Start() {
     if (GameObject* sprite = MySpriteOBJ.get())
         MySpriteOriginalScale = sprite->transform().localScale();
 
-    // The corpse controller belongs to the damage code, which reaches it
-    // through ragdollTotal when a death needs it.
+    // The corpse lies where the ninja died, so it must not move with the
+    // ninja: it leaves the ninja's hierarchy for the scene root.
+    if (GameObject* corpse = ragdollTotal.get()) {
+        corpse->transform().SetParent(nullptr, true);
+        if (XacChetChay* x = corpse->GetComponent<XacChetChay>()) {
+            caiXac = x;
+            x->playerScript = this;
+        }
+    }
     if (GameObject* pool = Scene::FindWithTag(FiTieuPool::kTag))
         fiPool = pool->GetComponent<FiTieuPool>();
     Freezz = false;
@@ -216,6 +224,7 @@ void NinjaMovementScript::Reflect(ClassBuilder& b) {
         .field("checkAudio", &N::checkAudio)
         .field("checkParticleInstance", &N::checkParticleInstance)
         .field("dm", &N::dm)
+        .field("caiXac", &N::caiXac)
         .field("Btn_Left_bool", &N::Btn_Left_bool)
         .field("Btn_Right_bool", &N::Btn_Right_bool)
         .field("Btn_Jump_bool", &N::Btn_Jump_bool)
@@ -273,7 +282,33 @@ void NinjaMovementScript::Reflect(ClassBuilder& b) {
         .handler("AnBV", &N::AnBV)
         .handler("CritEnemy", &N::CritEnemy)
         .handler("FootStep", &N::FootStep)
-        .handler("EnterCheckPointCash", &N::EnterCheckPointCash);
+        .handler("EnterCheckPointCash", &N::EnterCheckPointCash)
+        .handler("NinjaBiDinhDoc", &N::NinjaBiDinhDoc)
+        .handler("NinjaBiMuoiDot", &N::NinjaBiMuoiDot)
+        .handler("NinjaBiChay", &N::NinjaBiChay)
+        .handler("Exp", &N::Exp)
+        .handler("NinjaBiSetGiat", &N::NinjaBiSetGiat)
+        .handler("NinjaBiXien", &N::NinjaBiXien)
+        .handler("NinjaBiBan", &N::NinjaBiBan)
+        .handler("NinjaBiTrapDam", &N::NinjaBiTrapDam)
+        .handler("NinjaDiesKillZone", &N::NinjaDiesKillZone)
+        .handler("iDie", &N::iDie)
+        .handler("BackToCP", &N::BackToCP)
+        .handler("iReborn", &N::iReborn)
+        .handler("iHetMang", &N::iHetMang)
+        .handler("getct", &N::getct)
+        .handler("TrapHold", &N::TrapHold)
+        .handler("EnterCheckPoint", &N::EnterCheckPoint)
+        .handler("CongFinish", &N::CongFinish)
+        .handler("CongBai1", &N::CongBai1)
+        .handler("CongPortal", &N::CongPortal)
+        .handler("AnTien", &N::AnTien)
+        .handler("AnTienTo", &N::AnTienTo)
+        .handler("AnMau", &N::AnMau)
+        .handler("AnDM", &N::AnDM)
+        .handler("AnScroll", &N::AnScroll)
+        .handler("NinjaKilledEnemy", &N::NinjaKilledEnemy)
+        .handler("NinjaKilledEnemyNoRw", &N::NinjaKilledEnemyNoRw);
 }
 
 KV_COMPONENT(NinjaMovementScript);
