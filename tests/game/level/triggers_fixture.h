@@ -21,11 +21,13 @@ class PlayerStub : public Component {
 public:
     std::vector<Vec3> checkpoints;
     int kills = 0;
+    int actives = 0;
     std::vector<std::string> gates;  // message names, in order
     GameObject* gateArg = nullptr;
 
     void EnterCheckPoint(Vec3 p) { checkpoints.push_back(p); }
     void NinjaDiesKillZone() { ++kills; }
+    void Active() { ++actives; }
     void CongFinish(GameObject* g) { Gate("CongFinish", g); }
     void CongBai1(GameObject* g) { Gate("CongBai1", g); }
     void CongPortal(GameObject* g) { Gate("CongPortal", g); }
@@ -33,6 +35,7 @@ public:
     static void Reflect(ClassBuilder& b) {
         b.handler("EnterCheckPoint", &PlayerStub::EnterCheckPoint)
             .handler("NinjaDiesKillZone", &PlayerStub::NinjaDiesKillZone)
+            .handler("Active", &PlayerStub::Active)
             .handler("CongFinish", &PlayerStub::CongFinish)
             .handler("CongBai1", &PlayerStub::CongBai1)
             .handler("CongPortal", &PlayerStub::CongPortal);
@@ -67,6 +70,12 @@ protected:
     PlayerStub* player() const {
         GameObject* p = Scene::Find("P");
         return p ? p->GetComponent<PlayerStub>() : nullptr;
+    }
+    /// A descendant by path ("Gate/Portal"), active or not.
+    static GameObject* Part(const char* root, const char* path) {
+        GameObject* r = Scene::FindIncludingInactive(root);
+        Transform* t = r ? r->transform().Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
     }
     void MovePlayer(Vec2 p) { Scene::Find("P")->GetComponent<Rigidbody2D>()->SetPosition(p); }
 };
