@@ -85,6 +85,14 @@ void NinjaMovementScript::FixedUpdate() {
     UpdateAnimator(*rb);
     BVed = tgbv >= Time::time();
     if (isTransing && tgtrans < Time::time()) EndTrans();
+
+    // Out of play the ninja waits where its death lifted it: the rebirth
+    // board may stay up for any time, and falling would bring it back into
+    // view (and onto whatever lies below).
+    if (isDieing) {
+        rb->SetVelocity({0, 0});
+        if (rb->gravityScale != 0) rb->SetGravityScale(0);
+    }
 }
 
 void NinjaMovementScript::HorizontalControl(Rigidbody2D& rb) {
