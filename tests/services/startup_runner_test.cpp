@@ -41,7 +41,8 @@ protected:
         unsetenv("KAVELOR_HOST");
         for (const std::string& line : ReadLines(Trace())) {
             const auto j = nlohmann::json::parse(line);
-            if (!j.contains("step")) continue;
+            // Log and load lines carry no watched values.
+            if (!j.contains("step") || !j.contains("time")) continue;
             const int step = j["step"].get<int>();
             if (popupFrom < 0 && j["Popup.active"] == true) popupFrom = step;
             if (selectFrom < 0 && j["scene"] == "Select") selectFrom = step;

@@ -22,6 +22,7 @@
 #include "engine/audio/sdl_mixer_audio_output.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
+#include "engine/core/url_opener.h"
 #include "engine/core/input_state.h"
 #include "engine/input/bindings.h"
 #include "engine/input/pointer_state.h"
@@ -163,6 +164,10 @@ int RunWindowed(int argc, char** argv) {
     std::unique_ptr<Runtime> rt;
     try {
         rt = Boot(dataDir, o.saveDir);
+        // Store and web pages open in the system browser.
+        SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) LogWarning("cannot open " + url + ": " + SDL_GetError());
+        });
     } catch (const DataError& e) {
         std::fprintf(stderr, "kavelor: data error: %s\n", e.what());
         return kDataError;
