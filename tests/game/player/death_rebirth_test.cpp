@@ -141,3 +141,18 @@ TEST(DeathRebirth, TrapHoldsFreezeForTheirTimeWithTheSoundOfTheirKind) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(LabFloorG, APlacedNinjaStandsOnItBeyondTheWall) {
+    TempDir tmp;
+    const LabTrace t = RunLab(tmp, 60, "0 set #Player.position 45,1\n", {kNinja + "IsGrounded"});
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    EXPECT_TRUE(t.b(59, kNinja + "IsGrounded"));
+    EXPECT_NEAR(t.x(59), 45, 0.1f);
+    EXPECT_NEAR(t.y(59), 0.75f, 0.05f);
+}
+
+}  // namespace
+}  // namespace kv::test

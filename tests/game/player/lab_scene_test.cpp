@@ -45,7 +45,8 @@ TEST_F(LabScene, GeometryIsTheTestContract) {
                                          {"LabWall", 30, 32, 0, 20},
                                          {"LabLowerFloor", -70, -30, -9, -8},
                                          {"LabCeiling", 8, 14, 3, 3.5f},
-                                         {"LabPlatform", -52, -48, -5.5f, -5}}) {
+                                         {"LabPlatform", -52, -48, -5.5f, -5},
+                                         {"LabFloorG", 40, 70, -1, 0}}) {
         SCOPED_TRACE(b.name);
         GameObject* o = Obj(b.name);
         ASSERT_NE(o, nullptr);
@@ -57,6 +58,20 @@ TEST_F(LabScene, GeometryIsTheTestContract) {
         EXPECT_FLOAT_EQ(p.x + box->offset.x + box->size.x / 2, b.right);
         EXPECT_FLOAT_EQ(p.y + box->offset.y + box->size.y / 2, b.top);
         EXPECT_FLOAT_EQ(p.y + box->offset.y - box->size.y / 2, b.bottom);
+    }
+    {
+        // The kill zone below the left end of L is a trigger, not ground.
+        GameObject* kz = Obj("LabKillZone");
+        ASSERT_NE(kz, nullptr);
+        EXPECT_TRUE(kz->CompareTag("KillZone"));
+        auto* box = kz->GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger);
+        const Vec3 p = kz->transform().position();
+        EXPECT_FLOAT_EQ(p.x - box->size.x / 2, -100);
+        EXPECT_FLOAT_EQ(p.x + box->size.x / 2, -70);
+        EXPECT_FLOAT_EQ(p.y, -20);
+        EXPECT_FLOAT_EQ(Obj("LabCheckpoint")->transform().position().x, -10);
     }
     EXPECT_EQ(Scene::FindWithTag("Player"), Obj("Ninja"));
     EXPECT_EQ(Obj("Ninja")->layer(), 8);
