@@ -6,6 +6,7 @@
 #include "game/level/effect_controller.h"
 #include "game/level/main_events_log.h"
 #include "game/player/bonus.h"
+#include "game/player/lab_runner.h"
 #include "game/player/lab_world.h"
 #include "game/player/ninja_movement_script.h"
 #include "platform/particles.h"
@@ -185,6 +186,37 @@ TEST_F(SoulCollectible, ReactsOnceToThePlayer) {
     EXPECT_NE(Scene::Find("Soul"), nullptr);
     Ticks(10);
     EXPECT_EQ(Scene::Find("Soul"), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Through the runner: what the pickups add is saved by the next death.
+TEST(PickupsSaved, ADeathSavesTheCoinsAndDiamondsPickedUp) {
+    TempDir tmp;
+    const LabTrace t =
+        RunLab(tmp, 40,
+               "0 set #Player.position -17,0.75\n"
+               "5 set #Player.position -20,0.75\n"
+               "10 set #Player.position -23,0.75\n"
+               "20 call Ninja.NinjaMovementScript.NinjaDiesKillZone\n",
+               {"Hub.MainEventsLog.coin", "Hub.MainEventsLog.dM", "Hub.MainEventsLog.newScroll"},
+               {"--pref", "Coin=int:100", "--pref", "DM=int:4", "--dump-prefs"});
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    const int coin = t.at(39)["Hub.MainEventsLog.coin"].get<int>();
+    const int dm = t.at(39)["Hub.MainEventsLog.dM"].get<int>();
+    EXPECT_GE(coin, 120);
+    EXPECT_LE(coin, 140);
+    EXPECT_GE(dm, 5);
+    EXPECT_LE(dm, 7);
+    EXPECT_EQ(t.at(39)["Hub.MainEventsLog.newScroll"], 1);
+    ASSERT_TRUE(t.prefs.is_object()) << t.err;
+    EXPECT_EQ(t.prefs["Coin"]["value"], coin);
+    EXPECT_EQ(t.prefs["DM"]["value"], dm);
+    EXPECT_EQ(t.prefs["Chet"]["value"], 1);
 }
 
 }  // namespace
