@@ -1,3 +1,4 @@
+#include "engine/render/text_anchor.h"
 #include "engine/render/ui_renderer.h"
 
 #include <algorithm>
@@ -34,34 +35,6 @@ bool IsSliced(std::string_view sprite) {
     return sprite.find("9slice") != std::string_view::npos;
 }
 
-float AlignX(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft:
-            return 0.0f;
-        case TextAnchor::UpperRight:
-        case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.5f;
-    }
-}
-float AlignY(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight:
-            return 0.0f;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.5f;
-    }
-}
 
 }  // namespace
 
@@ -290,7 +263,7 @@ void UiRenderer::DrawText(const Text& text, const SDL_FRect& dst, float scale, f
     const float emLogical = text.fontSize * scale;
     const int emPixels =
         std::max(1, static_cast<int>(std::lround(emLogical * std::max(1.0f, outputScale))));
-    const float ax = AlignX(text.alignment), ay = AlignY(text.alignment);
+    const float ax = AnchorX(text.alignment), ay = AnchorY(text.alignment);
     const LineAlign align = ax == 0.0f   ? LineAlign::Left
                             : ax == 1.0f ? LineAlign::Right
                                          : LineAlign::Center;

@@ -1,3 +1,4 @@
+#include "engine/render/text_anchor.h"
 #include "engine/render/world_renderer.h"
 
 #include <algorithm>
@@ -16,34 +17,6 @@ namespace {
 constexpr float kShadowOffset = 2.0f;
 constexpr float kShadowAlpha = 0.55f;
 
-float AnchorX(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft:
-            return 0.0f;
-        case TextAnchor::UpperRight:
-        case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.5f;
-    }
-}
-float AnchorY(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight:
-            return 0.0f;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.5f;
-    }
-}
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
