@@ -89,15 +89,15 @@ TEST(Truc1Level, RecordedRunReachesTheGateWithAllThreeScrolls) {
     TempDir tmp;
     const std::string replay = ReadReplay();
     ASSERT_FALSE(replay.empty());
-    LevelRun r = PlayTruc1(tmp, replay, 1700);
+    LevelRun r = PlayTruc1(tmp, replay, 1900);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(r.prefs.is_object()) << r.err;
     EXPECT_EQ(r.pref("truc2"), 1);
     EXPECT_EQ(r.pref("truc1Scroll"), 3);
     EXPECT_EQ(r.pref("GuideTruc1Jump"), 1);
     EXPECT_EQ(r.pref("HintTruc1Wall"), 2);
-    EXPECT_EQ(r.life(1699), 3);  // not a single fall on the way
-    EXPECT_GT(r.x(1699), 222);   // through the gate
+    EXPECT_EQ(r.life(1899), 3);  // not a single fall on the way
+    EXPECT_GT(r.x(1899), 236);   // through the gate
     EXPECT_GT(r.pref("Coin"), 50);
 
     // The jump guide holds game time still (and the ninja with it) until the
