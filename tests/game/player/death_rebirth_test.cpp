@@ -154,5 +154,25 @@ TEST(LabFloorG, APlacedNinjaStandsOnItBeyondTheWall) {
     EXPECT_NEAR(t.y(59), 0.75f, 0.05f);
 }
 
+TEST(LabFloorG, TheExitGateAtSixtyHandsTheNinjaToTheHub) {
+    TempDir tmp;
+    const LabTrace t =
+        RunLab(tmp, 140,
+               "0 set #Player.position 45,1\n"
+               "10 call Ninja.NinjaMovementScript.Button_Right_press\n",
+               {"LabGate.CongChao.sended", "PlayCanvas.active",
+                "#Cam.CameraFollowTarget.FollowTargetOBJ", kNinja + "Btn_Right_bool"});
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    int through = -1;
+    for (int s = 0; s < 140 && through < 0; ++s)
+        if (t.b(s, "LabGate.CongChao.sended")) through = s;
+    ASSERT_GT(through, 10);
+    EXPECT_NEAR(t.x(through), 59.5f, 1.0f);
+    EXPECT_EQ(t.at(through)["#Cam.CameraFollowTarget.FollowTargetOBJ"], "LabGate");
+    EXPECT_FALSE(t.b(through, "PlayCanvas.active"));
+    EXPECT_TRUE(t.b(through + 20, kNinja + "Btn_Right_bool"));  // it runs on out of the level
+    EXPECT_GT(t.x(through + 20), t.x(through) + 1);
+}
+
 }  // namespace
 }  // namespace kv::test
