@@ -152,5 +152,19 @@ TEST_F(DeathKinds, ADeathWhileDisguisedEndsItAndTheRebirthRestoresTheLook) {
     EXPECT_EQ(ninjaObj->layer(), 8);
 }
 
+TEST_F(DeathKinds, HoldsOverlapTheFirstToEndReleasesAndAHitStillKills) {
+    ninjaObj->SendMessage("TrapHold", 3.0f);
+    Ticks(50);
+    ninjaObj->SendMessage("TrapHold", 3.0f);
+    Ticks(98);
+    EXPECT_TRUE(ninja->Freezz);
+    Ticks(4);
+    EXPECT_FALSE(ninja->Freezz);  // the first hold's end, not the second's
+    ninjaObj->SendMessage("TrapHold", 1.0f);
+    ASSERT_TRUE(ninja->Freezz);
+    ninjaObj->SendMessage("NinjaBiXien");
+    EXPECT_TRUE(ninja->isDieing);
+}
+
 }  // namespace
 }  // namespace kv::test
