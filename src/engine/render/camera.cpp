@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/scene/world.h"
+#include "platform/camera.h"
 
 namespace kv::render {
 
@@ -9,6 +10,10 @@ Camera2D CameraOf(const World& world) {
     for (const auto& up : world.objects())
         if (!up->destroyed() && up->CompareTag("Cam") && up->activeInHierarchy()) {
             cam.centre = up->transform().position().xy();
+            // A tiny or broken size would divide the screen by nothing.
+            if (const auto* c = up->GetComponent<Camera>();
+                c && c->orthographicSize > 0.5f && c->orthographicSize < 1000.0f)
+                cam.viewHeight = c->orthographicSize * 2.0f;
             break;
         }
     return cam;

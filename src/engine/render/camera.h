@@ -1,8 +1,8 @@
 #pragma once
 // The orthographic view of the world. The camera object (tagged "Cam") gives
-// the centre; the view is always kViewHeight world units tall on the
-// 1280x720 logical screen, i.e. 64 screen pixels per world unit, the density
-// the art is drawn at, so sprites show at their native size.
+// the centre; the view is kViewHeight world units tall on the 1280x720
+// logical screen (64 screen pixels per world unit, the density the art is
+// drawn at) unless a Camera component on it sets another size.
 #include "platform/math.h"
 
 namespace kv {
