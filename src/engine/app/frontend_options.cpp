@@ -17,9 +17,10 @@ bool ParseInt(const std::string& s, int& out) {
 const char* FrontendUsage() {
     return "usage: kavelor [--scene NAME] [--windowed | --fullscreen] [--mute] [--size WxH]\n"
            "               [--save-dir DIR] [--data-dir DIR] [--software]\n"
-           "               [--frames N [--screenshot FILE.png]]\n"
+           "               [--frames N [--screenshot FILE.png]] [--input FILE]\n"
            "       kavelor --headless ...   (see kavelor --headless --help)\n"
            "  --frames N       render N frames, then quit (with --screenshot: write the last one)\n"
+           "  --input FILE     replay a recorded input timeline at 0.02 s a frame\n"
            "keys: space/w/up jump, a/d or arrows run, j shuriken, k dash, l disguise,\n"
            "      h hold to place a checkpoint, escape/p pause, F11 or Alt+Enter fullscreen,\n"
            "      F12 screenshot into the save directory\n"
@@ -56,6 +57,9 @@ std::string ParseFrontendOptions(int argc, char** argv, FrontendOptions& o) {
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1)
                 return "--frames needs a positive integer";
+        } else if (a == "--input") {
+            if (!value(v) || v.empty()) return "--input needs a file";
+            o.input = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file";
             o.screenshot = v;

@@ -12,6 +12,7 @@ struct FrontendOptions {
     std::optional<std::string> saveDir, dataDir;
     int frames = -1;                        // stop after this many frames (-1: run until quit)
     std::optional<std::string> screenshot;  // PNG written after the last frame
+    std::optional<std::string> input;       // a recorded timeline played at 0.02 s a frame
     int width = 0, height = 0;              // --size WxH; 0: the saved size
     bool software = false;
     bool help = false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
 #include "engine/core/url_opener.h"
+#include "engine/headless/input_timeline.h"
 #include "engine/core/input_state.h"
 #include "engine/input/bindings.h"
 #include "engine/input/pointer_state.h"
@@ -176,7 +178,23 @@ int RunWindowed(int argc, char** argv) {
         o.saveDir ? std::filesystem::path(*o.saveDir) : DefaultSaveDirectory();
 
     // Scripted renders keep to the plain window, whatever the player chose.
-    const bool scripted = o.frames > 0;
+    // A recorded timeline (the headless runner's format) replays in the window
+    // at the runner's fixed 0.02 s frames, so the same file beats the same level.
+    InputTimeline timeline;
+    if (o.input) {
+        std::ifstream in(*o.input);
+        if (!in) {
+            std::fprintf(stderr, "kavelor: cannot open input file %s\n", o.input->c_str());
+            return kUsage;
+        }
+        try {
+            timeline = InputTimeline::Parse(in, *o.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kavelor: %s\n", e.what());
+            return kDataError;
+        }
+    }
+    const bool scripted = o.frames > 0 || o.input.has_value();
     render::VideoOptions vo;
     vo.fullscreen = o.fullscreen.value_or(!scripted && Prefs::GetInt(kPrefFullscreen, 0) != 0);
     vo.width = o.width > 0 ? o.width : scripted ? 1280 : Prefs::GetInt(kPrefWidth, 1280);
@@ -294,6 +312,10 @@ int RunWindowed(int argc, char** argv) {
         last = now;
         // Scripted runs step like the headless runner, so their frames repeat.
         dt = scripted ? 0.02 : ClampFrameSeconds(dt);
+        if (const auto* acts = timeline.At(frame))
+            for (const auto& a : *acts)
+                if (std::string err = ApplyAction(a); !err.empty())
+                    LogError("input line " + std::to_string(a.line) + ": " + err);
         try {
             world->Tick(dt);
         } catch (const DataError& e) {
@@ -318,7 +340,7 @@ int RunWindowed(int argc, char** argv) {
             uiRenderer.Render(*world, scale);
             texts.EndFrame();
             ++frame;
-            const bool finalFrame = scripted && frame >= o.frames;
+            const bool finalFrame = o.frames > 0 && frame >= o.frames;
             if (screenshotRequested || (finalFrame && o.screenshot)) {
                 const std::filesystem::path file = finalFrame && o.screenshot
                                                        ? std::filesystem::path(*o.screenshot)

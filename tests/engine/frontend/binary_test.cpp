@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/prefs/sqlite_pref_store.h"
 #include "offscreen.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
@@ -94,6 +96,27 @@ TEST(WindowBinary, UnknownSceneIsADataError) {
                                "--save-dir", (dir.path() / "save").string(), "--mute"},
                               (dir.path() / "err.txt").string());
     EXPECT_EQ(r.exitCode, 3) << r.err;
+}
+
+TEST(WindowBinary, TheRecordedTruc1RunBeatsTheLevelInTheWindowToo) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
+    // The regression timeline starts in the level; enter it from the menu as a player would.
+    std::ifstream rec(std::string(KV_TEST_DIR) + "/replays/truc1.input");
+    std::string timeline = "1 call List.SceneListMenu.StartScene truc1\n";
+    for (std::string line; std::getline(rec, line);)
+        if (line.find("StartScene") == std::string::npos) timeline += line + "\n";
+    dir.Write("run.input", timeline);
+    const auto save = dir.path() / "save";
+    auto r = test::RunKavelor({"--scene", "Select", "--input", (dir.path() / "run.input").string(),
+                               "--frames", "1900", "--save-dir", save.string(), "--mute"},
+                              (dir.path() / "err.txt").string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto store = OpenSqlitePrefStore(save);
+    EXPECT_EQ(store->GetInt("truc2"), 1);
+    EXPECT_EQ(store->GetInt("truc1Scroll"), 3);
 }
 
 }  // namespace
