@@ -25,14 +25,17 @@ public:
     int steps = 0;
     void FixedUpdate() override { ++steps; }
     void Bump() { ++steps; }
-    static void Reflect(ClassBuilder& b) { b.field("steps", &BenchStepper::steps).handler("Bump", &BenchStepper::Bump); }
+    static void Reflect(ClassBuilder& b) {
+        b.field("steps", &BenchStepper::steps).handler("Bump", &BenchStepper::Bump);
+    }
 };
 KV_COMPONENT(BenchSpinner);
 KV_COMPONENT(BenchStepper);
 
 struct BenchWorld {
     explicit BenchWorld(int objects) {
-        dir = std::filesystem::temp_directory_path() / ("kavelor-bench-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("kavelor-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes" / "index.json") << R"({"scenes": ["bench"]})";
         std::ofstream scene(dir / "scenes" / "bench.json");
@@ -75,7 +78,8 @@ void BM_NamedMessages(benchmark::State& state) {
     for (auto* r : w.world->Roots()) targets.push_back(r);
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i)
-            targets[static_cast<size_t>(i) % targets.size()]->SendMessage("Bump", {}, SendOptions::DontRequireReceiver);
+            targets[static_cast<size_t>(i) % targets.size()]->SendMessage(
+                "Bump", {}, SendOptions::DontRequireReceiver);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

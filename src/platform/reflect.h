@@ -30,15 +30,28 @@ struct TemplateRef {
     bool valid() const { return !name.empty(); }
 };
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Object, ComponentRef, Template, Enum, List };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Object,
+    ComponentRef,
+    Template,
+    Enum,
+    List
+};
 enum class ArgKind { None, Float, Int, Bool, String, Vec2, Vec3, Object };
 
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
-    FieldKind elemKind = FieldKind::Int;  // for lists
-    std::string refClass;                 // readable class name for component refs
-    std::vector<std::string> enumNames;   // optional names of enum values 0..n-1
+    FieldKind elemKind = FieldKind::Int;   // for lists
+    std::string refClass;                  // readable class name for component refs
+    std::vector<std::string> enumNames;    // optional names of enum values 0..n-1
     std::function<void*(Component&)> ptr;  // address of the field (scalar kinds)
     std::function<size_t(Component&)> size;
     std::function<void(Component&, size_t)> resize;
@@ -67,25 +80,59 @@ public:
 
 template <class M>
 struct FieldTraits;
-template <> struct FieldTraits<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldTraits<Vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
-template <> struct FieldTraits<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
-template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldTraits<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
-template <> struct FieldTraits<TemplateRef> { static constexpr FieldKind kind = FieldKind::Template; };
-template <class T> struct FieldTraits<Ref<T>> {
+template <>
+struct FieldTraits<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldTraits<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldTraits<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+    static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldTraits<Vec2> {
+    static constexpr FieldKind kind = FieldKind::Vec2;
+};
+template <>
+struct FieldTraits<Vec3> {
+    static constexpr FieldKind kind = FieldKind::Vec3;
+};
+template <>
+struct FieldTraits<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldTraits<ObjectRef> {
+    static constexpr FieldKind kind = FieldKind::Object;
+};
+template <>
+struct FieldTraits<TemplateRef> {
+    static constexpr FieldKind kind = FieldKind::Template;
+};
+template <class T>
+struct FieldTraits<Ref<T>> {
     static constexpr FieldKind kind = FieldKind::ComponentRef;
     using Target = T;
 };
 
 namespace detail {
-template <class M> struct IsVector : std::false_type {};
-template <class E> struct IsVector<std::vector<E>> : std::true_type { using Elem = E; };
-template <class M> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type {};
+template <class M>
+struct IsVector : std::false_type {};
+template <class E>
+struct IsVector<std::vector<E>> : std::true_type {
+    using Elem = E;
+};
+template <class M>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 template <class M>
 constexpr FieldKind KindOf() {
@@ -105,25 +152,55 @@ void DescribeRef(FieldInfo& f) {
     }
 }
 
-template <class A> constexpr ArgKind ArgKindOf();
-template <> constexpr ArgKind ArgKindOf<float>() { return ArgKind::Float; }
-template <> constexpr ArgKind ArgKindOf<int>() { return ArgKind::Int; }
-template <> constexpr ArgKind ArgKindOf<bool>() { return ArgKind::Bool; }
-template <> constexpr ArgKind ArgKindOf<std::string>() { return ArgKind::String; }
-template <> constexpr ArgKind ArgKindOf<Vec2>() { return ArgKind::Vec2; }
-template <> constexpr ArgKind ArgKindOf<Vec3>() { return ArgKind::Vec3; }
-template <> constexpr ArgKind ArgKindOf<GameObject*>() { return ArgKind::Object; }
+template <class A>
+constexpr ArgKind ArgKindOf();
+template <>
+constexpr ArgKind ArgKindOf<float>() {
+    return ArgKind::Float;
+}
+template <>
+constexpr ArgKind ArgKindOf<int>() {
+    return ArgKind::Int;
+}
+template <>
+constexpr ArgKind ArgKindOf<bool>() {
+    return ArgKind::Bool;
+}
+template <>
+constexpr ArgKind ArgKindOf<std::string>() {
+    return ArgKind::String;
+}
+template <>
+constexpr ArgKind ArgKindOf<Vec2>() {
+    return ArgKind::Vec2;
+}
+template <>
+constexpr ArgKind ArgKindOf<Vec3>() {
+    return ArgKind::Vec3;
+}
+template <>
+constexpr ArgKind ArgKindOf<GameObject*>() {
+    return ArgKind::Object;
+}
 
 /// Converts a message argument to the handler's parameter type; the
 /// dispatcher has already checked that the conversion is allowed.
-template <class A> A ArgAs(const MessageArg& a);
-template <> float ArgAs<float>(const MessageArg& a);
-template <> int ArgAs<int>(const MessageArg& a);
-template <> bool ArgAs<bool>(const MessageArg& a);
-template <> std::string ArgAs<std::string>(const MessageArg& a);
-template <> Vec2 ArgAs<Vec2>(const MessageArg& a);
-template <> Vec3 ArgAs<Vec3>(const MessageArg& a);
-template <> GameObject* ArgAs<GameObject*>(const MessageArg& a);
+template <class A>
+A ArgAs(const MessageArg& a);
+template <>
+float ArgAs<float>(const MessageArg& a);
+template <>
+int ArgAs<int>(const MessageArg& a);
+template <>
+bool ArgAs<bool>(const MessageArg& a);
+template <>
+std::string ArgAs<std::string>(const MessageArg& a);
+template <>
+Vec2 ArgAs<Vec2>(const MessageArg& a);
+template <>
+Vec3 ArgAs<Vec3>(const MessageArg& a);
+template <>
+GameObject* ArgAs<GameObject*>(const MessageArg& a);
 }  // namespace detail
 
 class ClassBuilder {
@@ -154,17 +231,18 @@ public:
 
     template <class C>
     ClassBuilder& handler(std::string name, void (C::*m)()) {
-        info_.handlers.push_back({std::move(name), ArgKind::None,
-                                  [m](Component& c, const MessageArg&) { (static_cast<C&>(c).*m)(); }});
+        info_.handlers.push_back(
+            {std::move(name), ArgKind::None,
+             [m](Component& c, const MessageArg&) { (static_cast<C&>(c).*m)(); }});
         return *this;
     }
     template <class C, class P>
     ClassBuilder& handler(std::string name, void (C::*m)(P)) {
         using A = std::remove_cvref_t<P>;
-        info_.handlers.push_back({std::move(name), detail::ArgKindOf<A>(),
-                                  [m](Component& c, const MessageArg& a) {
-                                      (static_cast<C&>(c).*m)(detail::ArgAs<A>(a));
-                                  }});
+        info_.handlers.push_back(
+            {std::move(name), detail::ArgKindOf<A>(), [m](Component& c, const MessageArg& a) {
+                 (static_cast<C&>(c).*m)(detail::ArgAs<A>(a));
+             }});
         return *this;
     }
 
@@ -185,7 +263,7 @@ bool RegisterComponentClass(const char* name) {
     info->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info->hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    if constexpr (requires(ClassBuilder& b) { T::Reflect(b); }) {
+    if constexpr (requires(ClassBuilder & b) { T::Reflect(b); }) {
         ClassBuilder b(*info);
         T::Reflect(b);
     }
@@ -201,5 +279,6 @@ std::vector<const ClassInfo*> AllClasses();
 
 }  // namespace kv
 
-#define KV_COMPONENT(T) \
-    [[maybe_unused]] static const bool kv_registered_##T = ::kv::detail::RegisterComponentClass<T>(#T)
+#define KV_COMPONENT(T)                                    \
+    [[maybe_unused]] static const bool kv_registered_##T = \
+        ::kv::detail::RegisterComponentClass<T>(#T)

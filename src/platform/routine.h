@@ -16,7 +16,7 @@ namespace kv {
 struct WaitState {
     enum class Kind { NextFrame, NextFixedStep, ScaledSeconds, RealSeconds, Until };
     Kind kind = Kind::NextFrame;
-    double seconds = 0;            // length of the wait for the timed kinds
+    double seconds = 0;           // length of the wait for the timed kinds
     std::function<bool()> until;  // for Kind::Until
 };
 
@@ -74,9 +74,13 @@ inline detail::WaitAwaiter WaitRealSeconds(double s) {
     return {{WaitState::Kind::RealSeconds, s, {}}};
 }
 /// Resumes at the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{WaitState::Kind::NextFrame, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitState::Kind::NextFrame, 0, {}}};
+}
 /// Resumes after the next physics step.
-inline detail::WaitAwaiter NextFixedStep() { return {{WaitState::Kind::NextFixedStep, 0, {}}}; }
+inline detail::WaitAwaiter NextFixedStep() {
+    return {{WaitState::Kind::NextFixedStep, 0, {}}};
+}
 /// Resumes at the first frame on which the predicate holds.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
     return {{WaitState::Kind::Until, 0, std::move(pred)}};

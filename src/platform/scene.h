@@ -4,8 +4,8 @@
 // once (see reflect.h) and reaches other objects by tag, name or reference.
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -234,7 +234,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* c = GetComponent<T>()) return c;
     for (int i = 0; i < transform_.childCount(); ++i)
-        if (auto* c = transform_.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
+        if (auto* c =
+                transform_.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
             return c;
     return nullptr;
 }
@@ -245,7 +246,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy()) return out;
     for (auto* c : GetComponents<T>()) out.push_back(c);
     for (int i = 0; i < transform_.childCount(); ++i)
-        for (auto* c : transform_.GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
+        for (auto* c :
+             transform_.GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
             out.push_back(c);
     return out;
 }

@@ -58,7 +58,9 @@ class Echo : public Component {
 public:
     int pings = 0;
     void Ping() { ++pings; }
-    static void Reflect(ClassBuilder& b) { b.field("pings", &Echo::pings).handler("Ping", &Echo::Ping); }
+    static void Reflect(ClassBuilder& b) {
+        b.field("pings", &Echo::pings).handler("Ping", &Echo::Ping);
+    }
 };
 
 }  // namespace kv::test

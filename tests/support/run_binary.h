@@ -1,10 +1,11 @@
 #pragma once
 // Runs build/kavelor as a child process and collects what it printed.
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace kv::test {

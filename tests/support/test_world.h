@@ -44,7 +44,9 @@ class LogCapture {
 public:
     LogCapture() {
         SetLogToStderr(false);
-        SetLogSink([this](LogLevel l, std::string_view m) { lines.push_back({l, std::string(m)}); });
+        SetLogSink([this](LogLevel l, std::string_view m) {
+            lines.push_back({l, std::string(m)});
+        });
     }
     ~LogCapture() {
         SetLogSink({});

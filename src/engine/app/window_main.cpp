@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,9 +23,9 @@
 #include "engine/audio/sdl_mixer_audio_output.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
+#include "engine/core/input_state.h"
 #include "engine/core/url_opener.h"
 #include "engine/headless/input_timeline.h"
-#include "engine/core/input_state.h"
 #include "engine/input/bindings.h"
 #include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
@@ -168,7 +168,8 @@ int RunWindowed(int argc, char** argv) {
         rt = Boot(dataDir, o.saveDir);
         // Store and web pages open in the system browser.
         SetUrlOpener([](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0) LogWarning("cannot open " + url + ": " + SDL_GetError());
+            if (SDL_OpenURL(url.c_str()) != 0)
+                LogWarning("cannot open " + url + ": " + SDL_GetError());
         });
     } catch (const DataError& e) {
         std::fprintf(stderr, "kavelor: data error: %s\n", e.what());

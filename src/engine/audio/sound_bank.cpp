@@ -1,7 +1,5 @@
 #include "engine/audio/sound_bank.h"
 
-#include "platform/app.h"
-
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "engine/audio/music/song.h"
 #include "engine/audio/music/song_render.h"
 #include "engine/audio/sfx/sfx_recipes.h"
+#include "platform/app.h"
 #include "platform/log.h"
 
 namespace kv {

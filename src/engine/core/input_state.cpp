@@ -28,8 +28,14 @@ void InputState::EndFrame() {
     g_up.clear();
 }
 
-bool Input::GetKey(std::string_view key) { return g_held.count(key) > 0; }
-bool Input::GetKeyDown(std::string_view key) { return g_down.count(key) > 0; }
-bool Input::GetKeyUp(std::string_view key) { return g_up.count(key) > 0; }
+bool Input::GetKey(std::string_view key) {
+    return g_held.count(key) > 0;
+}
+bool Input::GetKeyDown(std::string_view key) {
+    return g_down.count(key) > 0;
+}
+bool Input::GetKeyUp(std::string_view key) {
+    return g_up.count(key) > 0;
+}
 
 }  // namespace kv

@@ -6,7 +6,9 @@ namespace {
 // platform, unlike the standard distributions.
 uint64_t g_state[4];
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t Next() {
     const uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
@@ -47,8 +49,12 @@ int Range(int lo, int hiExclusive) {
     return static_cast<int>(lo + static_cast<int64_t>(r % span));
 }
 
-float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Range(float lo, float hi) {
+    return lo + (hi - lo) * Value();
+}
 
 }  // namespace kv::Random

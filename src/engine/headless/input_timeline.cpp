@@ -54,7 +54,8 @@ InputTimeline InputTimeline::Parse(std::istream& in, const std::string& fileName
         if (line.empty()) continue;
         std::istringstream ls(line);
         auto fail = [&](const std::string& why) {
-            throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + why + ": " + Trim(raw));
+            throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + why + ": " +
+                                     Trim(raw));
         };
         long long step = -1;
         std::string verb;
@@ -69,7 +70,8 @@ InputTimeline InputTimeline::Parse(std::istream& in, const std::string& fileName
             std::istringstream rs(rest);
             std::string dir, key;
             rs >> dir >> key;
-            if (key.empty() || (dir != "down" && dir != "up")) fail("expected 'key down KEY' or 'key up KEY'");
+            if (key.empty() || (dir != "down" && dir != "up"))
+                fail("expected 'key down KEY' or 'key up KEY'");
             a.kind = dir == "down" ? TimelineAction::Kind::KeyDown : TimelineAction::Kind::KeyUp;
             a.target = key;
         } else if (verb == "call" || verb == "set") {
@@ -99,11 +101,18 @@ const std::vector<TimelineAction>* InputTimeline::At(int step) const {
 std::string ApplyAction(const TimelineAction& a) {
     World* w = World::Current();
     switch (a.kind) {
-        case TimelineAction::Kind::KeyDown: InputState::Press(a.target); return {};
-        case TimelineAction::Kind::KeyUp: InputState::Release(a.target); return {};
-        case TimelineAction::Kind::Load: w->RequestLoad(a.target); return {};
+        case TimelineAction::Kind::KeyDown:
+            InputState::Press(a.target);
+            return {};
+        case TimelineAction::Kind::KeyUp:
+            InputState::Release(a.target);
+            return {};
+        case TimelineAction::Kind::Load:
+            w->RequestLoad(a.target);
+            return {};
         case TimelineAction::Kind::Call:
-        case TimelineAction::Kind::Set: break;
+        case TimelineAction::Kind::Set:
+            break;
     }
     // OBJECT.rest: the object part may be "#Tag".
     const size_t dot = a.target.find('.');
@@ -118,9 +127,11 @@ std::string ApplyAction(const TimelineAction& a) {
             obj->SetActive(v.get<bool>());
             return {};
         }
-        if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return "position needs X,Y";
+        if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number())
+            return "position needs X,Y";
         Vec3 p = obj->transform().position();
-        obj->transform().SetPosition({v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : p.z});
+        obj->transform().SetPosition(
+            {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : p.z});
         return {};
     }
     const size_t dot2 = rest.find('.');
@@ -143,7 +154,8 @@ std::string ApplyAction(const TimelineAction& a) {
     if (!f) return c->classInfo().name + " has no field '" + member + "'";
     try {
         FieldReader reader;
-        reader.Read(*f, *c, ParseLooseValue(a.value), {"input", obj->name(), c->classInfo().name, member}, nullptr);
+        reader.Read(*f, *c, ParseLooseValue(a.value),
+                    {"input", obj->name(), c->classInfo().name, member}, nullptr);
         for (auto& r : reader.pending()) {
             GameObject* target = ResolveObjectPath(r.path, nullptr);
             if (!target) return "dangling reference '" + r.path + "'";

@@ -70,7 +70,8 @@ std::string ParseArgs(int argc, char** argv, Options& o) {
             if (!value(v)) return "--seconds needs a number";
             char* end = nullptr;
             o.seconds = std::strtod(v.c_str(), &end);
-            if (*end || !(o.seconds >= 0) || !std::isfinite(o.seconds)) return "--seconds needs a non-negative number";
+            if (*end || !(o.seconds >= 0) || !std::isfinite(o.seconds))
+                return "--seconds needs a non-negative number";
         } else if (a == "--input") {
             if (!value(v)) return "--input needs a file";
             o.input = v;

@@ -84,16 +84,19 @@ nlohmann::ordered_json Watch::Evaluate() const {
             continue;
         }
         if (!comp) return nullptr;
-        if (p == "enabled") return i + 1 == parts_.size() ? nlohmann::ordered_json(comp->enabled()) : nullptr;
+        if (p == "enabled")
+            return i + 1 == parts_.size() ? nlohmann::ordered_json(comp->enabled()) : nullptr;
         const FieldInfo* f = comp->classInfo().FindField(p);
         if (!f) return nullptr;
         if (i + 1 == parts_.size()) return WriteField(*f, *comp);
         if (f->kind == FieldKind::Object) {
-            obj = static_cast<GameObject*>(handles::Resolve(*reinterpret_cast<HandleId*>(f->ptr(*comp))));
+            obj = static_cast<GameObject*>(
+                handles::Resolve(*reinterpret_cast<HandleId*>(f->ptr(*comp))));
             comp = nullptr;
             if (!obj) return nullptr;
         } else if (f->kind == FieldKind::ComponentRef) {
-            comp = static_cast<Component*>(handles::Resolve(*reinterpret_cast<HandleId*>(f->ptr(*comp))));
+            comp = static_cast<Component*>(
+                handles::Resolve(*reinterpret_cast<HandleId*>(f->ptr(*comp))));
             if (!comp) return nullptr;
             // Following a component, a property of its object is allowed too.
             bool matched = false;

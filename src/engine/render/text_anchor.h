@@ -8,11 +8,14 @@ inline float AnchorX(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return 0.0f;
+        case TextAnchor::LowerLeft:
+            return 0.0f;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.5f;
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.5f;
     }
 }
 
@@ -20,11 +23,14 @@ inline float AnchorY(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return 0.0f;
+        case TextAnchor::UpperRight:
+            return 0.0f;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.5f;
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.5f;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "engine/render/text_anchor.h"
 #include "engine/render/ui_renderer.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/camera.h"
+#include "engine/render/text_anchor.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"
@@ -34,7 +34,6 @@ bool HasCanvasAncestor(const GameObject& obj) {
 bool IsSliced(std::string_view sprite) {
     return sprite.find("9slice") != std::string_view::npos;
 }
-
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-#include "engine/render/text_anchor.h"
 #include "engine/render/world_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/text_anchor.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"

@@ -13,7 +13,9 @@ std::filesystem::path FindDataDir(const std::optional<std::string>& override, co
     if (const char* env = std::getenv("KAVELOR_DATA"); env && *env) return env;
     if (argv0) {
         std::error_code ec;
-        auto beside = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path() / "data";
+        auto beside =
+            std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path() /
+            "data";
         if (!ec && std::filesystem::exists(beside / "scenes" / "index.json")) return beside;
     }
     return KV_SOURCE_DATA_DIR;
@@ -24,9 +26,11 @@ Runtime::~Runtime() {
     if (prefs) Prefs::Install(nullptr);
 }
 
-std::unique_ptr<Runtime> Boot(const std::filesystem::path& dataDir, const std::optional<std::string>& saveDir) {
+std::unique_ptr<Runtime> Boot(const std::filesystem::path& dataDir,
+                              const std::optional<std::string>& saveDir) {
     auto rt = std::make_unique<Runtime>();
-    const std::filesystem::path dir = saveDir ? std::filesystem::path(*saveDir) : DefaultSaveDirectory();
+    const std::filesystem::path dir =
+        saveDir ? std::filesystem::path(*saveDir) : DefaultSaveDirectory();
     rt->prefs = OpenSqlitePrefStore(dir);
     Prefs::Install(rt->prefs.get());
     rt->catalog = std::make_unique<SceneCatalog>(dataDir);

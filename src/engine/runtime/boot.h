@@ -25,7 +25,8 @@ struct Runtime {
 
 /// Opens the store (in saveDir, or the default save directory) and builds
 /// the world. Throws DataError when the scene index is bad.
-std::unique_ptr<Runtime> Boot(const std::filesystem::path& dataDir, const std::optional<std::string>& saveDir);
+std::unique_ptr<Runtime> Boot(const std::filesystem::path& dataDir,
+                              const std::optional<std::string>& saveDir);
 
 /// Runs the quit handlers and writes the store.
 void Shutdown(Runtime& rt);

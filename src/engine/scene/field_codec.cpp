@@ -11,18 +11,30 @@ namespace kv {
 namespace {
 const char* KindName(FieldKind k) {
     switch (k) {
-        case FieldKind::Bool: return "a boolean";
-        case FieldKind::Int: return "an integer";
-        case FieldKind::Float: return "a number";
-        case FieldKind::String: return "a string";
-        case FieldKind::Vec2: return "a 2-vector [x, y]";
-        case FieldKind::Vec3: return "a 3-vector [x, y, z]";
-        case FieldKind::Color: return "a colour \"#RRGGBB[AA]\" or [r, g, b, a]";
-        case FieldKind::Object: return "an object path or null";
-        case FieldKind::ComponentRef: return "a component reference \"path[:Class]\" or null";
-        case FieldKind::Template: return "a template name or null";
-        case FieldKind::Enum: return "an enum name or index";
-        case FieldKind::List: return "a list";
+        case FieldKind::Bool:
+            return "a boolean";
+        case FieldKind::Int:
+            return "an integer";
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::String:
+            return "a string";
+        case FieldKind::Vec2:
+            return "a 2-vector [x, y]";
+        case FieldKind::Vec3:
+            return "a 3-vector [x, y, z]";
+        case FieldKind::Color:
+            return "a colour \"#RRGGBB[AA]\" or [r, g, b, a]";
+        case FieldKind::Object:
+            return "an object path or null";
+        case FieldKind::ComponentRef:
+            return "a component reference \"path[:Class]\" or null";
+        case FieldKind::Template:
+            return "a template name or null";
+        case FieldKind::Enum:
+            return "an enum name or index";
+        case FieldKind::List:
+            return "a list";
     }
     return "?";
 }
@@ -31,9 +43,13 @@ const char* KindName(FieldKind k) {
     throw DataError(where.Describe() + ": " + what);
 }
 
-std::string TypeOf(const nlohmann::json& v) { return v.type_name(); }
+std::string TypeOf(const nlohmann::json& v) {
+    return v.type_name();
+}
 
-float Round4(float v) { return std::round(v * 10000.0f) / 10000.0f; }
+float Round4(float v) {
+    return std::round(v * 10000.0f) / 10000.0f;
+}
 
 nlohmann::json Number(float v) {
     const float r = Round4(v);
@@ -89,7 +105,9 @@ std::string DataContext::Describe() const {
 void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const nlohmann::json& v,
                              const DataContext& where, GameObject* scope) {
     auto expect = [&](bool ok) {
-        if (!ok) Fail(where, std::string("expected ") + KindName(kind) + ", got " + TypeOf(v) + " " + v.dump());
+        if (!ok)
+            Fail(where,
+                 std::string("expected ") + KindName(kind) + ", got " + TypeOf(v) + " " + v.dump());
     };
     switch (kind) {
         case FieldKind::Bool:
@@ -100,7 +118,8 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
             expect(v.is_number_integer() ||
                    (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()));
             const double d = v.get<double>();
-            if (d < -2147483648.0 || d > 2147483647.0) Fail(where, "integer out of 32-bit range: " + v.dump());
+            if (d < -2147483648.0 || d > 2147483647.0)
+                Fail(where, "integer out of 32-bit range: " + v.dump());
             *static_cast<int*>(p) = static_cast<int>(d);
             break;
         }
@@ -153,7 +172,8 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
             } else {
                 expect(v.is_number_integer());
                 value = v.get<int>();
-                if (!f.enumNames.empty() && (value < 0 || value >= static_cast<int>(f.enumNames.size())))
+                if (!f.enumNames.empty() &&
+                    (value < 0 || value >= static_cast<int>(f.enumNames.size())))
                     Fail(where, "enum index out of range: " + v.dump());
             }
             *static_cast<int*>(p) = value;
@@ -167,7 +187,8 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
                 pending_.push_back({where, v.get<std::string>(), scope, kind, f.accepts, p});
             break;
         }
-        case FieldKind::List: Fail(where, "nested lists are not supported");
+        case FieldKind::List:
+            Fail(where, "nested lists are not supported");
     }
 }
 
@@ -212,10 +233,14 @@ GameObject* ResolveObjectPath(const std::string& path, GameObject* scope) {
 namespace {
 nlohmann::json WriteScalar(FieldKind kind, const FieldInfo& f, void* p) {
     switch (kind) {
-        case FieldKind::Bool: return *static_cast<bool*>(p);
-        case FieldKind::Int: return *static_cast<int*>(p);
-        case FieldKind::Float: return Number(*static_cast<float*>(p));
-        case FieldKind::String: return *static_cast<std::string*>(p);
+        case FieldKind::Bool:
+            return *static_cast<bool*>(p);
+        case FieldKind::Int:
+            return *static_cast<int*>(p);
+        case FieldKind::Float:
+            return Number(*static_cast<float*>(p));
+        case FieldKind::String:
+            return *static_cast<std::string*>(p);
         case FieldKind::Vec2: {
             auto v = *static_cast<Vec2*>(p);
             return nlohmann::json::array({Number(v.x), Number(v.y)});
@@ -234,7 +259,8 @@ nlohmann::json WriteScalar(FieldKind kind, const FieldInfo& f, void* p) {
         }
         case FieldKind::Enum: {
             int v = *static_cast<int*>(p);
-            if (v >= 0 && v < static_cast<int>(f.enumNames.size())) return f.enumNames[static_cast<size_t>(v)];
+            if (v >= 0 && v < static_cast<int>(f.enumNames.size()))
+                return f.enumNames[static_cast<size_t>(v)];
             return v;
         }
         case FieldKind::Object: {
@@ -243,9 +269,11 @@ nlohmann::json WriteScalar(FieldKind kind, const FieldInfo& f, void* p) {
         }
         case FieldKind::ComponentRef: {
             auto* c = static_cast<Component*>(handles::Resolve(*reinterpret_cast<HandleId*>(p)));
-            return c ? nlohmann::json(c->gameObject()->name() + ":" + c->classInfo().name) : nlohmann::json();
+            return c ? nlohmann::json(c->gameObject()->name() + ":" + c->classInfo().name)
+                     : nlohmann::json();
         }
-        case FieldKind::List: break;
+        case FieldKind::List:
+            break;
     }
     return nullptr;
 }
@@ -262,20 +290,37 @@ nlohmann::json WriteField(const FieldInfo& f, Component& c) {
 namespace {
 void CopyScalar(FieldKind kind, void* from, void* to) {
     switch (kind) {
-        case FieldKind::Bool: *static_cast<bool*>(to) = *static_cast<bool*>(from); break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(to) = *static_cast<bool*>(from);
+            break;
         case FieldKind::Int:
-        case FieldKind::Enum: *static_cast<int*>(to) = *static_cast<int*>(from); break;
-        case FieldKind::Float: *static_cast<float*>(to) = *static_cast<float*>(from); break;
-        case FieldKind::String: *static_cast<std::string*>(to) = *static_cast<std::string*>(from); break;
-        case FieldKind::Vec2: *static_cast<Vec2*>(to) = *static_cast<Vec2*>(from); break;
-        case FieldKind::Vec3: *static_cast<Vec3*>(to) = *static_cast<Vec3*>(from); break;
-        case FieldKind::Color: *static_cast<Color*>(to) = *static_cast<Color*>(from); break;
-        case FieldKind::Template: *static_cast<TemplateRef*>(to) = *static_cast<TemplateRef*>(from); break;
+        case FieldKind::Enum:
+            *static_cast<int*>(to) = *static_cast<int*>(from);
+            break;
+        case FieldKind::Float:
+            *static_cast<float*>(to) = *static_cast<float*>(from);
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(to) = *static_cast<std::string*>(from);
+            break;
+        case FieldKind::Vec2:
+            *static_cast<Vec2*>(to) = *static_cast<Vec2*>(from);
+            break;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(to) = *static_cast<Vec3*>(from);
+            break;
+        case FieldKind::Color:
+            *static_cast<Color*>(to) = *static_cast<Color*>(from);
+            break;
+        case FieldKind::Template:
+            *static_cast<TemplateRef*>(to) = *static_cast<TemplateRef*>(from);
+            break;
         case FieldKind::Object:
         case FieldKind::ComponentRef:
             *reinterpret_cast<HandleId*>(to) = *reinterpret_cast<HandleId*>(from);
             break;
-        case FieldKind::List: break;
+        case FieldKind::List:
+            break;
     }
 }
 }  // namespace

@@ -2,8 +2,8 @@
 // Reading component fields from scene data and writing them back out (for
 // the trace and for copying objects). References are collected while reading
 // and resolved once the whole hierarchy exists.
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@ struct DataContext {
 /// A reference to fill in after the hierarchy is built.
 struct PendingRef {
     DataContext where;
-    std::string path;  // object path, "#Tag", or "path:ClassName"
+    std::string path;             // object path, "#Tag", or "path:ClassName"
     GameObject* scope = nullptr;  // paths resolve relative to this root (null: the scene)
     FieldKind kind = FieldKind::Object;
     std::function<bool(Component*)> accepts;
@@ -33,8 +33,8 @@ struct PendingRef {
 class FieldReader {
 public:
     /// Reads one field's value into the component; throws DataError.
-    void Read(const FieldInfo& f, Component& c, const nlohmann::json& value, const DataContext& where,
-              GameObject* scope);
+    void Read(const FieldInfo& f, Component& c, const nlohmann::json& value,
+              const DataContext& where, GameObject* scope);
     std::vector<PendingRef>& pending() { return pending_; }
 
 private:

@@ -8,9 +8,13 @@ GameObject::GameObject(World* w) : world_(w) {
     handle_ = handles::Allocate(this);
 }
 
-GameObject::~GameObject() { handles::Release(handle_); }
+GameObject::~GameObject() {
+    handles::Release(handle_);
+}
 
-void GameObject::SetTag(std::string t) { tag_ = std::move(t); }
+void GameObject::SetTag(std::string t) {
+    tag_ = std::move(t);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -21,12 +25,15 @@ void GameObject::SetLayer(int layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->transform_.parent_ ? o->transform_.parent_->owner_ : nullptr)
+    for (const GameObject* o = this; o;
+         o = o->transform_.parent_ ? o->transform_.parent_->owner_ : nullptr)
         if (!o->activeSelf_) return false;
     return true;
 }
 
-void GameObject::SetActive(bool active) { world_->SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    world_->SetActive(*this, active);
+}
 
 Component* GameObject::AddComponentByName(std::string_view className) {
     const ClassInfo* info = FindClass(className);
@@ -52,11 +59,17 @@ bool GameObject::SendMessage(std::string_view method, MessageArg arg, SendOption
     return world_->Send(*this, method, arg, opt);
 }
 
-Component::~Component() { handles::Release(handle_); }
+Component::~Component() {
+    handles::Release(handle_);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-void Component::SetEnabled(bool e) { owner_->world().SetComponentEnabled(*this, e); }
+void Component::SetEnabled(bool e) {
+    owner_->world().SetComponentEnabled(*this, e);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_->live_;
@@ -68,7 +81,9 @@ void Component::Invoke(std::string_view method, float delay) {
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
     owner_->world().Invoke(*this, method, delay, rate, true);
 }
-void Component::CancelInvoke() { owner_->world().CancelInvoke(*this, {}, true); }
+void Component::CancelInvoke() {
+    owner_->world().CancelInvoke(*this, {}, true);
+}
 void Component::CancelInvoke(std::string_view method) {
     owner_->world().CancelInvoke(*this, method, false);
 }
@@ -78,10 +93,16 @@ bool Component::IsInvoking(std::string_view method) const {
 void Component::StartRoutine(std::string_view name, Routine r) {
     owner_->world().StartRoutine(*this, name, std::move(r));
 }
-void Component::StopRoutine(std::string_view name) { owner_->world().StopRoutine(*this, name, false); }
-void Component::StopAllRoutines() { owner_->world().StopRoutine(*this, {}, true); }
+void Component::StopRoutine(std::string_view name) {
+    owner_->world().StopRoutine(*this, name, false);
+}
+void Component::StopAllRoutines() {
+    owner_->world().StopRoutine(*this, {}, true);
+}
 
-bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return owner_->CompareTag(tag);
+}
 
 bool Component::SendMessage(std::string_view method, MessageArg arg, SendOptions opt) const {
     return owner_->SendMessage(method, std::move(arg), opt);

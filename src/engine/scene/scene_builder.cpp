@@ -9,50 +9,61 @@
 
 namespace kv {
 namespace {
-const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                           "persistent", "components", "children", "template", "set"};
+const std::set<std::string> kObjectKeys = {"name",       "tag",      "layer",    "active",
+                                           "position",   "rotation", "scale",    "persistent",
+                                           "components", "children", "template", "set"};
 
 Vec3 ReadVec3(const nlohmann::json& v, Vec3 def, const DataContext& where, const char* key) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
-        throw DataError(where.Describe() + ": '" + key + "' must be [x, y] or [x, y, z], got " + v.dump());
+        throw DataError(where.Describe() + ": '" + key + "' must be [x, y] or [x, y, z], got " +
+                        v.dump());
     for (auto& e : v)
         if (!e.is_number()) throw DataError(where.Describe() + ": '" + key + "' must hold numbers");
     return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : def.z};
 }
 }  // namespace
 
-void SceneBuilder::ApplyCommon(GameObject& obj, const nlohmann::json& desc, const DataContext& where) {
+void SceneBuilder::ApplyCommon(GameObject& obj, const nlohmann::json& desc,
+                               const DataContext& where) {
     if (desc.contains("name")) {
-        if (!desc["name"].is_string()) throw DataError(where.Describe() + ": 'name' must be a string");
+        if (!desc["name"].is_string())
+            throw DataError(where.Describe() + ": 'name' must be a string");
         obj.SetName(desc["name"].get<std::string>());
     }
     if (desc.contains("tag")) {
-        if (!desc["tag"].is_string()) throw DataError(where.Describe() + ": 'tag' must be a string");
+        if (!desc["tag"].is_string())
+            throw DataError(where.Describe() + ": 'tag' must be a string");
         obj.SetTag(desc["tag"].get<std::string>());
     }
     if (desc.contains("layer")) {
         auto& l = desc["layer"];
         if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31)
-            throw DataError(where.Describe() + ": 'layer' must be an integer 0..31, got " + l.dump());
+            throw DataError(where.Describe() + ": 'layer' must be an integer 0..31, got " +
+                            l.dump());
         obj.SetLayer(l.get<int>());
     }
     if (desc.contains("active")) {
-        if (!desc["active"].is_boolean()) throw DataError(where.Describe() + ": 'active' must be true or false");
+        if (!desc["active"].is_boolean())
+            throw DataError(where.Describe() + ": 'active' must be true or false");
         // Only the flag: the object goes live when the hierarchy is complete.
         World::SetActiveFlag(obj, desc["active"].get<bool>());
     }
     Transform& t = obj.transform();
-    if (desc.contains("position")) t.SetLocalPosition(ReadVec3(desc["position"], t.localPosition(), where, "position"));
+    if (desc.contains("position"))
+        t.SetLocalPosition(ReadVec3(desc["position"], t.localPosition(), where, "position"));
     if (desc.contains("rotation"))
         t.SetLocalEulerAngles(ReadVec3(desc["rotation"], t.localEulerAngles(), where, "rotation"));
-    if (desc.contains("scale")) t.SetLocalScale(ReadVec3(desc["scale"], t.localScale(), where, "scale"));
-    if (desc.contains("persistent") && desc["persistent"].is_boolean() && desc["persistent"].get<bool>())
+    if (desc.contains("scale"))
+        t.SetLocalScale(ReadVec3(desc["scale"], t.localScale(), where, "scale"));
+    if (desc.contains("persistent") && desc["persistent"].is_boolean() &&
+        desc["persistent"].get<bool>())
         world_.MarkPersistent(&obj);
 }
 
 void SceneBuilder::ApplyComponent(GameObject& obj, const nlohmann::json& comp, DataContext where,
                                   GameObject* scope, bool addNew) {
-    if (!comp.is_object()) throw DataError(where.Describe() + ": a component must be a JSON object");
+    if (!comp.is_object())
+        throw DataError(where.Describe() + ": a component must be a JSON object");
     std::string type;
     if (addNew) {
         if (!comp.contains("type") || !comp["type"].is_string())
@@ -91,9 +102,11 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
     DataContext where{file_, path, "", ""};
     if (!desc.is_object()) throw DataError(where.Describe() + ": an object must be a JSON object");
     for (auto& [key, v] : desc.items())
-        if (!kObjectKeys.count(key)) throw DataError(where.Describe() + ": unknown key '" + key + "'");
+        if (!kObjectKeys.count(key))
+            throw DataError(where.Describe() + ": unknown key '" + key + "'");
     if (desc.contains("template")) return BuildTemplateInstance(desc, parent, path);
-    if (desc.contains("set")) throw DataError(where.Describe() + ": 'set' is only for template instances");
+    if (desc.contains("set"))
+        throw DataError(where.Describe() + ": 'set' is only for template instances");
 
     const std::string name = desc.value("name", std::string("Object"));
     GameObject* obj = world_.CreateObject(name, parent);
@@ -105,11 +118,13 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
     active = desc.value("active", true);
     World::SetActiveFlag(*obj, false);
     if (desc.contains("components")) {
-        if (!desc["components"].is_array()) throw DataError(where.Describe() + ": 'components' must be a list");
+        if (!desc["components"].is_array())
+            throw DataError(where.Describe() + ": 'components' must be a list");
         for (auto& c : desc["components"]) ApplyComponent(*obj, c, where, scope, true);
     }
     if (desc.contains("children")) {
-        if (!desc["children"].is_array()) throw DataError(where.Describe() + ": 'children' must be a list");
+        if (!desc["children"].is_array())
+            throw DataError(where.Describe() + ": 'children' must be a list");
         for (auto& child : desc["children"])
             Build(child, &obj->transform(), scope,
                   path + "/" + (child.is_object() ? child.value("name", std::string("?")) : "?"));
@@ -121,12 +136,14 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
 GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Transform* parent,
                                                 const std::string& path) {
     DataContext where{file_, path, "", ""};
-    if (!desc["template"].is_string()) throw DataError(where.Describe() + ": 'template' must be a name");
+    if (!desc["template"].is_string())
+        throw DataError(where.Describe() + ": 'template' must be a name");
     const std::string tname = desc["template"].get<std::string>();
     SceneCatalog* cat = world_.catalog();
     const nlohmann::json* tdesc = cat ? cat->FindTemplate(tname) : nullptr;
     if (!tdesc) throw DataError(where.Describe() + ": unknown template '" + tname + "'");
-    if (++templateDepth_ > 16) throw DataError(where.Describe() + ": templates nest too deep (a cycle?)");
+    if (++templateDepth_ > 16)
+        throw DataError(where.Describe() + ": templates nest too deep (a cycle?)");
 
     // The template's own references resolve within the instance.
     const std::string saveFile = file_;
@@ -149,7 +166,8 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
         if (inner.contains("children"))
             for (auto& child : inner["children"])
                 Build(child, &obj->transform(), obj,
-                      tname + "/" + (child.is_object() ? child.value("name", std::string("?")) : "?"));
+                      tname + "/" +
+                          (child.is_object() ? child.value("name", std::string("?")) : "?"));
         World::SetActiveFlag(*obj, active);
     }
     file_ = saveFile;
@@ -160,14 +178,17 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
     ApplyCommon(*obj, desc, where);
     World::SetActiveFlag(*obj, false);
     if (desc.contains("set")) {
-        if (!desc["set"].is_object()) throw DataError(where.Describe() + ": 'set' must be an object");
+        if (!desc["set"].is_object())
+            throw DataError(where.Describe() + ": 'set' must be an object");
         for (auto& [target, fields] : desc["set"].items()) {
             const size_t colon = target.rfind(':');
             GameObject* on = obj;
             std::string cls = target;
             if (colon != std::string::npos) {
                 Transform* t = obj->transform().Find(target.substr(0, colon));
-                if (!t) throw DataError(where.Describe() + ": 'set' names a missing child '" + target + "'");
+                if (!t)
+                    throw DataError(where.Describe() + ": 'set' names a missing child '" + target +
+                                    "'");
                 on = t->gameObject();
                 cls = target.substr(colon + 1);
             }
@@ -211,7 +232,8 @@ void SceneBuilder::ResolveReferences() {
             break;
         }
         if (!found)
-            throw DataError(r.where.Describe() + ": '" + r.path + "' has no component of the field's type");
+            throw DataError(r.where.Describe() + ": '" + r.path +
+                            "' has no component of the field's type");
         *reinterpret_cast<HandleId*>(r.target) = found->handle();
     }
     reader_.pending().clear();
@@ -232,7 +254,8 @@ GameObject* InstantiateTemplate(World& world, const std::string& name, Transform
 }
 
 namespace {
-void CloneInto(World& world, GameObject& src, Transform* parent, std::map<const void*, HandleId>& map,
+void CloneInto(World& world, GameObject& src, Transform* parent,
+               std::map<const void*, HandleId>& map,
                std::vector<std::pair<Component*, Component*>>& pairs, GameObject*& rootOut) {
     GameObject* dst = world.CreateObject(src.name(), parent);
     if (!rootOut) rootOut = dst;
@@ -251,7 +274,8 @@ void CloneInto(World& world, GameObject& src, Transform* parent, std::map<const 
         pairs.push_back({c.get(), copy});
     }
     for (int i = 0; i < src.transform().childCount(); ++i)
-        CloneInto(world, *src.transform().GetChild(i)->gameObject(), &dst->transform(), map, pairs, rootOut);
+        CloneInto(world, *src.transform().GetChild(i)->gameObject(), &dst->transform(), map, pairs,
+                  rootOut);
     World::SetActiveFlag(*dst, active);
 }
 }  // namespace
@@ -273,7 +297,8 @@ GameObject* CloneObject(World& world, GameObject& original, Transform* parent) {
             };
             const bool isRef = f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef;
             const bool isRefList =
-                f.kind == FieldKind::List && (f.elemKind == FieldKind::Object || f.elemKind == FieldKind::ComponentRef);
+                f.kind == FieldKind::List &&
+                (f.elemKind == FieldKind::Object || f.elemKind == FieldKind::ComponentRef);
             if (isRef) remap(f.ptr(*to));
             if (isRefList)
                 for (size_t i = 0; i < f.size(*to); ++i) remap(f.elem(*to, i));

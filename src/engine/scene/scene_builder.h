@@ -36,10 +36,11 @@ public:
     const std::vector<GameObject*>& built() const { return built_; }
 
 private:
-    GameObject* BuildTemplateInstance(const nlohmann::json& desc, Transform* parent, const std::string& path);
+    GameObject* BuildTemplateInstance(const nlohmann::json& desc, Transform* parent,
+                                      const std::string& path);
     void ApplyCommon(GameObject& obj, const nlohmann::json& desc, const DataContext& where);
-    void ApplyComponent(GameObject& obj, const nlohmann::json& comp, DataContext where, GameObject* scope,
-                        bool addNew);
+    void ApplyComponent(GameObject& obj, const nlohmann::json& comp, DataContext where,
+                        GameObject* scope, bool addNew);
     World& world_;
     std::string file_;
     FieldReader reader_;

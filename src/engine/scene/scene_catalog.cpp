@@ -12,7 +12,8 @@ public:
     std::string extension() const override { return ".json"; }
     nlohmann::json Read(const std::filesystem::path& file) const override {
         nlohmann::json j = ReadJsonFile(file);
-        if (!j.is_object()) throw DataError(file.string() + ": a scene file must hold a JSON object");
+        if (!j.is_object())
+            throw DataError(file.string() + ": a scene file must hold a JSON object");
         return j;
     }
 };
@@ -42,7 +43,9 @@ SceneCatalog::SceneCatalog(std::filesystem::path dataDir) : dataDir_(std::move(d
     }
 }
 
-void SceneCatalog::AddSource(std::unique_ptr<SceneSource> source) { sources_.push_back(std::move(source)); }
+void SceneCatalog::AddSource(std::unique_ptr<SceneSource> source) {
+    sources_.push_back(std::move(source));
+}
 
 int SceneCatalog::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < sceneList_.size(); ++i)
@@ -53,7 +56,8 @@ int SceneCatalog::IndexOf(const std::string& name) const {
 std::filesystem::path SceneCatalog::FindSceneFile(const std::string& name) const {
     // Names are plain identifiers; refusing separators keeps a scene name
     // from reaching outside the scenes folder.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
         return {};
     for (auto& src : sources_) {
         auto p = dataDir_ / "scenes" / (name + src->extension());
@@ -62,12 +66,15 @@ std::filesystem::path SceneCatalog::FindSceneFile(const std::string& name) const
     return {};
 }
 
-bool SceneCatalog::Exists(const std::string& name) const { return !FindSceneFile(name).empty(); }
+bool SceneCatalog::Exists(const std::string& name) const {
+    return !FindSceneFile(name).empty();
+}
 
 nlohmann::json SceneCatalog::LoadScene(const std::string& name) const {
     auto file = FindSceneFile(name);
-    if (file.empty()) throw DataError("scene '" + name + "' does not exist (no file in " +
-                                      (dataDir_ / "scenes").string() + ")");
+    if (file.empty())
+        throw DataError("scene '" + name + "' does not exist (no file in " +
+                        (dataDir_ / "scenes").string() + ")");
     for (auto& src : sources_)
         if (file.extension() == src->extension()) {
             nlohmann::json j = src->Read(file);
@@ -87,7 +94,8 @@ void SceneCatalog::SetSceneTemplates(const nlohmann::json& templates, const std:
 const nlohmann::json* SceneCatalog::FindTemplate(const std::string& name) const {
     if (auto it = sceneTemplates_.find(name); it != sceneTemplates_.end()) return &it->second;
     if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) return &it->second;
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
         return nullptr;
     auto file = dataDir_ / "templates" / (name + ".json");
     if (!std::filesystem::exists(file)) return nullptr;

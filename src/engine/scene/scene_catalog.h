@@ -4,10 +4,10 @@
 // scene sources into one normalised JSON description that the builder turns
 // into objects. A second source format (Tiled .tmj maps) is a SceneSource
 // that produces the same description.
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

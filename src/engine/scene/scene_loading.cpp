@@ -36,14 +36,17 @@ void World::LoadSceneNow(const std::string& name) {
     try {
         for (auto& s : systems_)
             if (!s->settingsKey().empty())
-                s->OnSceneSettings(desc.contains(s->settingsKey()) ? desc[s->settingsKey()] : nlohmann::json());
+                s->OnSceneSettings(desc.contains(s->settingsKey()) ? desc[s->settingsKey()]
+                                                                   : nlohmann::json());
         if (desc.contains("objects"))
             for (auto& o : desc["objects"])
-                roots.push_back(builder.Build(o, nullptr, nullptr, o.is_object() ? o.value("name", "?") : "?"));
+                roots.push_back(
+                    builder.Build(o, nullptr, nullptr, o.is_object() ? o.value("name", "?") : "?"));
         builder.ResolveReferences();
     } catch (const DataError&) {
         for (auto it = builder.built().rbegin(); it != builder.built().rend(); ++it)
-            if (handles::Resolve((*it)->handle_) == *it && !(*it)->transform_.parent_) DeleteObjectNow(*it);
+            if (handles::Resolve((*it)->handle_) == *it && !(*it)->transform_.parent_)
+                DeleteObjectNow(*it);
         throw;
     }
     for (GameObject* r : roots) Activate(*r);
@@ -51,11 +54,15 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 namespace {
-World& W() { return *World::Current(); }
+World& W() {
+    return *World::Current();
+}
 }  // namespace
 
 namespace detail {
-std::vector<Component*> AllLiveComponents() { return W().LiveComponents(); }
+std::vector<Component*> AllLiveComponents() {
+    return W().LiveComponents();
+}
 }  // namespace detail
 
 GameObject* Scene::FindWithTag(std::string_view tag) {
@@ -89,7 +96,9 @@ Component* Scene::FindComponentByName(std::string_view className) {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::RootObjects() { return W().Roots(); }
+std::vector<GameObject*> Scene::RootObjects() {
+    return W().Roots();
+}
 
 GameObject* Scene::CreateObject(std::string name) {
     GameObject* o = W().CreateObject(std::move(name));
@@ -133,11 +142,19 @@ GameObject* Scene::Instantiate(GameObject* original, Vec3 position, Vec3 euler) 
     return o;
 }
 
-void Scene::Destroy(GameObject* obj, float delay) { W().Destroy(obj, delay); }
-void Scene::Destroy(Component* c) { W().Destroy(c); }
-void Scene::DontDestroyOnLoad(GameObject* obj) { W().MarkPersistent(obj); }
+void Scene::Destroy(GameObject* obj, float delay) {
+    W().Destroy(obj, delay);
+}
+void Scene::Destroy(Component* c) {
+    W().Destroy(c);
+}
+void Scene::DontDestroyOnLoad(GameObject* obj) {
+    W().MarkPersistent(obj);
+}
 
-void SceneManager::LoadScene(std::string_view name) { W().RequestLoad(std::string(name)); }
+void SceneManager::LoadScene(std::string_view name) {
+    W().RequestLoad(std::string(name));
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     SceneCatalog* c = W().catalog();
@@ -148,7 +165,9 @@ void SceneManager::LoadScene(int buildIndex) {
     W().RequestLoad(c->sceneList()[static_cast<size_t>(buildIndex)]);
 }
 
-std::string SceneManager::ActiveSceneName() { return W().sceneName(); }
+std::string SceneManager::ActiveSceneName() {
+    return W().sceneName();
+}
 
 int SceneManager::ActiveSceneIndex() {
     SceneCatalog* c = W().catalog();

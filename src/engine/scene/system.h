@@ -2,9 +2,9 @@
 // Engine systems run beside the components: physics steps the bodies,
 // the animator advances clips, tweens move values. Each one registers a
 // factory so every World gets one instance, created in priority order.
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -42,6 +42,6 @@ std::vector<std::pair<int, SystemFactory>> RegisteredSystems();
 
 }  // namespace kv
 
-#define KV_SYSTEM(T, PRIORITY)                                                       \
+#define KV_SYSTEM(T, PRIORITY)                                               \
     [[maybe_unused]] static const bool kv_system_##T = ::kv::RegisterSystem( \
         PRIORITY, [] { return std::unique_ptr<::kv::EngineSystem>(new T()); })

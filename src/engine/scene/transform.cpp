@@ -81,7 +81,9 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Transform* Transform::parent() const { return parent_; }
+Transform* Transform::parent() const {
+    return parent_;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
@@ -140,6 +142,8 @@ uint64_t Transform::version() const {
     return v;
 }
 
-void Transform::Touch() { ++version_; }
+void Transform::Touch() {
+    ++version_;
+}
 
 }  // namespace kv

@@ -9,7 +9,9 @@ namespace kv {
 namespace {
 World* g_current = nullptr;
 
-int64_t ToUs(double seconds) { return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5)); }
+int64_t ToUs(double seconds) {
+    return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
+}
 
 template <class F>
 void ForSubtree(GameObject& obj, F&& f) {
@@ -39,8 +41,12 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+World* World::Current() {
+    return g_current;
+}
+void World::MakeCurrent() {
+    g_current = this;
+}
 
 void World::AddSystem(std::unique_ptr<EngineSystem> s) {
     s->world = this;
@@ -94,8 +100,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::Activate(GameObject& root) {
-    const bool parentLive =
-        !root.transform_.parent_ || root.transform_.parent_->owner_->live_;
+    const bool parentLive = !root.transform_.parent_ || root.transform_.parent_->owner_->live_;
     ApplyLive(root, parentLive);
 }
 
@@ -105,7 +110,8 @@ void World::ApplyLive(GameObject& obj, bool parentLive) {
         obj.live_ = live;
         if (live) {
             // Index loop: Awake may add components.
-            for (size_t i = 0; i < obj.components_.size(); ++i) EnableComponent(*obj.components_[i]);
+            for (size_t i = 0; i < obj.components_.size(); ++i)
+                EnableComponent(*obj.components_[i]);
         } else {
             for (size_t i = 0; i < obj.components_.size(); ++i) {
                 DisableComponent(*obj.components_[i]);
@@ -178,13 +184,16 @@ bool World::CallHandler(Component& c, std::string_view method, const MessageArg&
     const bool hasArg = !std::holds_alternative<std::monostate>(arg);
     bool ok = true;
     switch (h->arg) {
-        case ArgKind::None: break;
+        case ArgKind::None:
+            break;
         case ArgKind::Float:
         case ArgKind::Int:
         case ArgKind::Bool:
             ok = std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
             break;
-        case ArgKind::String: ok = std::holds_alternative<std::string>(arg); break;
+        case ArgKind::String:
+            ok = std::holds_alternative<std::string>(arg);
+            break;
         case ArgKind::Vec2:
         case ArgKind::Vec3:
             ok = std::holds_alternative<Vec2>(arg) || std::holds_alternative<Vec3>(arg);
@@ -194,8 +203,8 @@ bool World::CallHandler(Component& c, std::string_view method, const MessageArg&
             break;
     }
     if (!ok) {
-        LogError("handler " + c.info_->name + "." + std::string(method) + " on '" + c.owner_->name_ +
-                 "' called with a wrong or missing argument");
+        LogError("handler " + c.info_->name + "." + std::string(method) + " on '" +
+                 c.owner_->name_ + "' called with a wrong or missing argument");
         return true;  // it exists; the caller must not report "no receiver"
     }
     h->call(c, arg);
@@ -215,7 +224,8 @@ bool World::Send(GameObject& obj, std::string_view method, const MessageArg& arg
         }
     }
     if (!handled && opt == SendOptions::RequireReceiver)
-        LogError("message '" + std::string(method) + "' sent to '" + obj.name_ + "' has no receiver");
+        LogError("message '" + std::string(method) + "' sent to '" + obj.name_ +
+                 "' has no receiver");
     return handled;
 }
 
@@ -226,7 +236,8 @@ void World::Invoke(Component& c, std::string_view method, float delay, float rat
         LogError("Invoke: " + c.info_->name + " has no handler '" + std::string(method) + "'");
         return;
     }
-    invocations_.push_back({c.handle_, std::string(method), clock_.scaledUs + ToUs(std::max(0.0f, delay)),
+    invocations_.push_back({c.handle_, std::string(method),
+                            clock_.scaledUs + ToUs(std::max(0.0f, delay)),
                             std::max<int64_t>(ToUs(rate), repeat ? 1 : 0), repeat});
 }
 
@@ -251,8 +262,9 @@ void World::RunInvocations() {
         if (invocations_[i].dueUs <= clock_.scaledUs) dueIndex.push_back(i);
     if (dueIndex.empty()) return;
     // Fire in due order, then in order of scheduling.
-    std::stable_sort(dueIndex.begin(), dueIndex.end(),
-                     [&](size_t a, size_t b) { return invocations_[a].dueUs < invocations_[b].dueUs; });
+    std::stable_sort(dueIndex.begin(), dueIndex.end(), [&](size_t a, size_t b) {
+        return invocations_[a].dueUs < invocations_[b].dueUs;
+    });
     for (size_t idx : dueIndex) due.push_back(invocations_[idx]);
     for (size_t k = dueIndex.size(); k-- > 0;) {
         Invocation& inv = invocations_[dueIndex[k]];
@@ -299,8 +311,10 @@ void World::Resume(RoutineEntry& e) {
             r.finished = true;
         } else {
             const WaitState& w = h.promise().wait;
-            if (w.kind == WaitState::Kind::ScaledSeconds) r.dueUs = clock_.scaledUs + ToUs(w.seconds);
-            if (w.kind == WaitState::Kind::RealSeconds) r.dueUs = clock_.unscaledUs + ToUs(w.seconds);
+            if (w.kind == WaitState::Kind::ScaledSeconds)
+                r.dueUs = clock_.scaledUs + ToUs(w.seconds);
+            if (w.kind == WaitState::Kind::RealSeconds)
+                r.dueUs = clock_.unscaledUs + ToUs(w.seconds);
         }
         break;
     }
@@ -327,11 +341,20 @@ void World::ResumeRoutines(WaitState::Kind phase) {
             ready = w.kind == WaitState::Kind::NextFixedStep;
         } else {
             switch (w.kind) {
-                case WaitState::Kind::NextFrame: ready = true; break;
-                case WaitState::Kind::ScaledSeconds: ready = clock_.scaledUs >= routines_[i].dueUs; break;
-                case WaitState::Kind::RealSeconds: ready = clock_.unscaledUs >= routines_[i].dueUs; break;
-                case WaitState::Kind::Until: ready = !w.until || w.until(); break;
-                case WaitState::Kind::NextFixedStep: break;
+                case WaitState::Kind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitState::Kind::ScaledSeconds:
+                    ready = clock_.scaledUs >= routines_[i].dueUs;
+                    break;
+                case WaitState::Kind::RealSeconds:
+                    ready = clock_.unscaledUs >= routines_[i].dueUs;
+                    break;
+                case WaitState::Kind::Until:
+                    ready = !w.until || w.until();
+                    break;
+                case WaitState::Kind::NextFixedStep:
+                    break;
             }
         }
         if (ready) Resume(routines_[i]);

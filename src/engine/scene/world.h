@@ -3,10 +3,10 @@
 // lifecycle, delayed calls and routines, and applies destruction and scene
 // loads at the end of the frame. One World is current at a time; the
 // platform's free functions (Scene::, Time::, ...) act on it.
-#include <nlohmann/json.hpp>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,13 +1,12 @@
 #include "game/services/utils.h"
 
-#include "platform/app.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
+#include "platform/app.h"
 #include "platform/log.h"
 
 namespace kv {

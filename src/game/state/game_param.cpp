@@ -68,7 +68,9 @@ void GameParam::Reflect(ClassBuilder& b) {
     (void)b;  // all of its state is static
 }
 
-void FPSLimit::Start() { Application::SetTargetFrameRate(60); }
+void FPSLimit::Start() {
+    Application::SetTargetFrameRate(60);
+}
 
 KV_COMPONENT(GameParam);
 KV_COMPONENT(FPSLimit);

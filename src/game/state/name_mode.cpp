@@ -4,10 +4,14 @@ namespace kv {
 
 const char* NameModeName(NameMode m) {
     switch (m) {
-        case NameMode::truc: return "truc";
-        case NameMode::nui: return "nui";
-        case NameMode::rung: return "rung";
-        case NameMode::Boss: return "Boss";
+        case NameMode::truc:
+            return "truc";
+        case NameMode::nui:
+            return "nui";
+        case NameMode::rung:
+            return "rung";
+        case NameMode::Boss:
+            return "Boss";
     }
     return "truc";
 }
@@ -21,14 +25,20 @@ bool ParseNameMode(const std::string& s, NameMode& out) {
     return false;
 }
 
-std::string LevelName(NameMode m, int level) { return NameModeName(m) + std::to_string(level); }
+std::string LevelName(NameMode m, int level) {
+    return NameModeName(m) + std::to_string(level);
+}
 
 NameMode NextWorld(NameMode m) {
     switch (m) {
-        case NameMode::truc: return NameMode::rung;
-        case NameMode::rung: return NameMode::nui;
-        case NameMode::nui: return NameMode::Boss;
-        case NameMode::Boss: return NameMode::Boss;
+        case NameMode::truc:
+            return NameMode::rung;
+        case NameMode::rung:
+            return NameMode::nui;
+        case NameMode::nui:
+            return NameMode::Boss;
+        case NameMode::Boss:
+            return NameMode::Boss;
     }
     return NameMode::truc;
 }

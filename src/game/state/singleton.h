@@ -1,7 +1,7 @@
 #pragma once
 // Single-instance bases for components.
-#include <string>
 #include <cctype>
+#include <string>
 #include <typeinfo>
 
 #include "platform/scene.h"

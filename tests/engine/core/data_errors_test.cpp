@@ -23,7 +23,8 @@ TEST_P(DataErrors, AreRefusedWithWhereAndWhat) {
     } catch (const DataError& e) {
         const std::string msg = e.what();
         EXPECT_NE(msg.find("a.json"), std::string::npos) << msg;
-        for (const char* m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << c.what << ": " << msg;
+        for (const char* m : c.mentions)
+            EXPECT_NE(msg.find(m), std::string::npos) << c.what << ": " << msg;
     }
     // Whatever was built is gone; the world is still usable.
     EXPECT_EQ(world->ObjectCount(), 0u);
@@ -33,22 +34,30 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DataErrors,
     ::testing::Values(
         BadScene{"broken json", R"({"objects": [)", {"broken JSON"}},
-        BadScene{"unknown component", R"({"objects": [{"name": "O", "components": [{"type": "Nope"}]}]})",
+        BadScene{"unknown component",
+                 R"({"objects": [{"name": "O", "components": [{"type": "Nope"}]}]})",
                  {"'O'", "'Nope'", "unknown component"}},
-        BadScene{"unknown field", R"({"objects": [{"name": "O", "components": [{"type": "Probe", "speed": 1}]}]})",
+        BadScene{"unknown field",
+                 R"({"objects": [{"name": "O", "components": [{"type": "Probe", "speed": 1}]}]})",
                  {"'O'", "'Probe'", "'speed'", "unknown field"}},
-        BadScene{"wrong type", R"({"objects": [{"name": "O", "components": [{"type": "Probe", "count": "many"}]}]})",
-                 {"'O'", "'Probe'", "'count'", "integer"}},
-        BadScene{"fraction for int", R"({"objects": [{"name": "O", "components": [{"type": "Probe", "count": 1.5}]}]})",
+        BadScene{
+            "wrong type",
+            R"({"objects": [{"name": "O", "components": [{"type": "Probe", "count": "many"}]}]})",
+            {"'O'", "'Probe'", "'count'", "integer"}},
+        BadScene{"fraction for int",
+                 R"({"objects": [{"name": "O", "components": [{"type": "Probe", "count": 1.5}]}]})",
                  {"'count'"}},
-        BadScene{"dangling reference",
-                 R"({"objects": [{"name": "O", "components": [{"type": "Probe", "other": "Ghost"}]}]})",
-                 {"'O'", "'other'", "Ghost"}},
+        BadScene{
+            "dangling reference",
+            R"({"objects": [{"name": "O", "components": [{"type": "Probe", "other": "Ghost"}]}]})",
+            {"'O'", "'other'", "Ghost"}},
         BadScene{"unknown template", R"({"objects": [{"template": "Ghost"}]})", {"Ghost"}},
         BadScene{"bad layer", R"({"objects": [{"name": "O", "layer": 40}]})", {"'O'", "layer"}},
         BadScene{"unknown key", R"({"objects": [{"name": "O", "colour": 1}]})", {"'O'", "colour"}},
-        BadScene{"bad list element", R"({"objects": [{"name": "O", "components": [{"type": "Probe", "numbers": [1, "x"]}]}]})",
-                 {"numbers[1]"}}));
+        BadScene{
+            "bad list element",
+            R"({"objects": [{"name": "O", "components": [{"type": "Probe", "numbers": [1, "x"]}]}]})",
+            {"numbers[1]"}}));
 
 TEST_F(DataErrors, MissingSceneIsReported) {
     Load("a", R"({"objects": []})");

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(Lifecycle, AwakeAndEnableAtLoadStartBeforeFirstUpdate) {
     Load("a", kTwoProbes);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"root.Awake", "root.OnEnable", "kid.Awake", "kid.OnEnable"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"root.Awake", "root.OnEnable", "kid.Awake",
+                                                  "kid.OnEnable"}));
     g_events.clear();
     Ticks(1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"root.Start", "kid.Start"}));
@@ -73,7 +74,8 @@ TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrame) {
     Ticks(1);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(kidProbe);  // children go with their parent
-    EXPECT_EQ(g_events, (std::vector<std::string>{"root.OnDisable", "kid.OnDisable", "root.OnDestroy", "kid.OnDestroy"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"root.OnDisable", "kid.OnDisable",
+                                                  "root.OnDestroy", "kid.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsInScaledTime) {
@@ -105,7 +107,9 @@ TEST_F(Lifecycle, SceneChangeKeepsPersistentObjects) {
 }
 
 TEST_F(Lifecycle, ReferencesAndListsAreReadFromData) {
-    Load("a", R"({"templates": {"Bolt": {"name": "Bolt", "components": [{"type": "Probe", "label": "bolt", "peer": "."}]}},
+    Load(
+        "a",
+        R"({"templates": {"Bolt": {"name": "Bolt", "components": [{"type": "Probe", "label": "bolt", "peer": "."}]}},
       "objects": [
       {"name": "A", "components": [{"type": "Probe", "other": "B/C", "peer": "B/C:Probe", "numbers": [1, 2, 3], "spawn": "Bolt"}]},
       {"name": "B", "children": [{"name": "C", "tag": "Player", "components": [{"type": "Probe", "label": "c"}]}]}]})");

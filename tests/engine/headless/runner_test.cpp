@@ -22,9 +22,9 @@ protected:
 
 TEST_F(Runner, UsageErrorsExitWithTwo) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--scene", "lab"},                                // no length
+             {"--scene", "lab"},                                    // no length
              {"--scene", "lab", "--steps", "3", "--seconds", "1"},  // both lengths
-             {"--steps", "3"},                                  // no scene
+             {"--steps", "3"},                                      // no scene
              {"--scene", "lab", "--steps", "x"},
              {"--scene", "lab", "--steps", "3", "--bogus"},
              {"--scene", "lab", "--steps", "3", "--pref", "Coin=money:5"}}) {
@@ -38,8 +38,9 @@ TEST_F(Runner, UsageErrorsExitWithTwo) {
 
 TEST_F(Runner, DataErrorsExitWithThreeAndSayWhere) {
     tmp.Write("data/scenes/index.json", R"({"scenes": ["bad"]})");
-    tmp.Write("data/scenes/bad.json",
-              R"({"objects": [{"name": "Hub", "components": [{"type": "GameParam", "speed": 2}]}]})");
+    tmp.Write(
+        "data/scenes/bad.json",
+        R"({"objects": [{"name": "Hub", "components": [{"type": "GameParam", "speed": 2}]}]})");
     auto r = Run({"--scene", "bad", "--steps", "1", "--data-dir", (tmp.path() / "data").string()});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("bad.json"), std::string::npos) << r.err;
@@ -50,8 +51,8 @@ TEST_F(Runner, DataErrorsExitWithThreeAndSayWhere) {
 }
 
 TEST_F(Runner, TraceHasOneLinePerTickWithWatches) {
-    auto r = Run({"--scene", "lab", "--steps", "5", "--trace", Trace(), "--watch", "LabFloor.position",
-                  "--watch", "Ghost.position", "--watch", "LabFloor.active"});
+    auto r = Run({"--scene", "lab", "--steps", "5", "--trace", Trace(), "--watch",
+                  "LabFloor.position", "--watch", "Ghost.position", "--watch", "LabFloor.active"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> ticks;
     for (auto& l : ReadLines(Trace())) {
@@ -74,8 +75,9 @@ TEST_F(Runner, TimelineMovesObjectsLoadsScenesAndReportsBadLines) {
               "3 set LabFloor.active false\n"
               "4 call LabFloor.Nothing.Here\n"
               "5 load lab\n");
-    auto r = Run({"--scene", "lab", "--steps", "7", "--input", (tmp.path() / "in.txt").string(), "--trace",
-                  Trace(), "--watch", "LabFloor.position", "--watch", "LabFloor.active"});
+    auto r =
+        Run({"--scene", "lab", "--steps", "7", "--input", (tmp.path() / "in.txt").string(),
+             "--trace", Trace(), "--watch", "LabFloor.position", "--watch", "LabFloor.active"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> lines;
     for (auto& l : ReadLines(Trace())) lines.push_back(nlohmann::json::parse(l));
@@ -88,14 +90,19 @@ TEST_F(Runner, TimelineMovesObjectsLoadsScenesAndReportsBadLines) {
     EXPECT_EQ(tick(3)["LabFloor.active"], false);
     bool sawError = false, sawLoad = false;
     for (auto& j : lines) {
-        if (j.contains("log") && j["log"].get<std::string>().find("input line 4") != std::string::npos) sawError = true;
+        if (j.contains("log") &&
+            j["log"].get<std::string>().find("input line 4") != std::string::npos)
+            sawError = true;
         if (j.contains("load") && j["step"] == 5) sawLoad = true;
     }
     EXPECT_TRUE(sawError);
     EXPECT_TRUE(sawLoad);
     EXPECT_EQ(tick(6)["LabFloor.active"], true);  // the reloaded scene is fresh
     tmp.Write("broken.txt", "x key down space\n");
-    EXPECT_EQ(Run({"--scene", "lab", "--steps", "1", "--input", (tmp.path() / "broken.txt").string()}).exitCode, 3);
+    EXPECT_EQ(
+        Run({"--scene", "lab", "--steps", "1", "--input", (tmp.path() / "broken.txt").string()})
+            .exitCode,
+        3);
 }
 
 TEST_F(Runner, SameArgumentsSameTrace) {
@@ -116,8 +123,9 @@ TEST_F(Runner, SameArgumentsSameTrace) {
 }
 
 TEST_F(Runner, PrefsAreWrittenBeforeTheSceneAndDumpedAtExit) {
-    auto r = Run({"--scene", "lab", "--steps", "1", "--pref", "Coin=int:250", "--pref", "AudioValue=float:0.5",
-                  "--pref", "TransInUse=string:bienhinh_bingo", "--dump-prefs"});
+    auto r =
+        Run({"--scene", "lab", "--steps", "1", "--pref", "Coin=int:250", "--pref",
+             "AudioValue=float:0.5", "--pref", "TransInUse=string:bienhinh_bingo", "--dump-prefs"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["Coin"]["type"], "int");

@@ -1,8 +1,9 @@
+#include "game/state/game_param.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "game/state/game_param.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
 
@@ -24,11 +25,13 @@ TEST_P(NextLevel, FollowsTheWorldOrder) {
     EXPECT_EQ(GameParam::GetNameNextLevel(), c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NextLevel,
-                         ::testing::Values(NextCase{NameMode::truc, 1, "truc2"}, NextCase{NameMode::truc, 14, "truc15"},
-                                           NextCase{NameMode::truc, 15, "rung1"}, NextCase{NameMode::rung, 15, "nui1"},
-                                           NextCase{NameMode::nui, 15, "Boss1"}, NextCase{NameMode::rung, 7, "rung8"},
-                                           NextCase{NameMode::Boss, 1, "Boss2"}, NextCase{NameMode::Boss, 15, "Boss16"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextLevel,
+    ::testing::Values(NextCase{NameMode::truc, 1, "truc2"}, NextCase{NameMode::truc, 14, "truc15"},
+                      NextCase{NameMode::truc, 15, "rung1"}, NextCase{NameMode::rung, 15, "nui1"},
+                      NextCase{NameMode::nui, 15, "Boss1"}, NextCase{NameMode::rung, 7, "rung8"},
+                      NextCase{NameMode::Boss, 1, "Boss2"},
+                      NextCase{NameMode::Boss, 15, "Boss16"}));
 
 TEST(NextLevelAction, MovesTheCurrentLevelAlong) {
     GameParam::SetCurentMode(NameMode::truc);
@@ -45,9 +48,10 @@ TEST(NextLevelAction, MovesTheCurrentLevelAlong) {
 TEST(RatingDraw, HappensOnceAndIsKept) {
     TempDir tmp;
     auto run = [&](uint64_t seed) {
-        auto r = RunKavelor({"--headless", "--scene", "lab", "--steps", "2", "--seed", std::to_string(seed),
-                             "--save-dir", (tmp.path() / "save").string(), "--dump-prefs"},
-                            (tmp.path() / "err").string());
+        auto r = RunKavelor(
+            {"--headless", "--scene", "lab", "--steps", "2", "--seed", std::to_string(seed),
+             "--save-dir", (tmp.path() / "save").string(), "--dump-prefs"},
+            (tmp.path() / "err").string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return nlohmann::json::parse(r.out);
     };
@@ -62,9 +66,10 @@ TEST(RatingDraw, BothGroupsAreDrawn) {
     TempDir tmp;
     std::set<int> seen;
     for (uint64_t seed = 1; seed < 12 && seen.size() < 2; ++seed) {
-        auto r = RunKavelor({"--headless", "--scene", "lab", "--steps", "1", "--seed", std::to_string(seed),
-                             "--save-dir", (tmp.path() / std::to_string(seed)).string(), "--dump-prefs"},
-                            (tmp.path() / "err").string());
+        auto r = RunKavelor(
+            {"--headless", "--scene", "lab", "--steps", "1", "--seed", std::to_string(seed),
+             "--save-dir", (tmp.path() / std::to_string(seed)).string(), "--dump-prefs"},
+            (tmp.path() / "err").string());
         seen.insert(nlohmann::json::parse(r.out)["RandomRate"]["value"].get<int>());
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2}));
