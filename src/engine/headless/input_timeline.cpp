@@ -18,6 +18,20 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// '#' inside an action names a tag ("#Player"); a comment starts with a '#'
+// at the start of the line, or after whitespace and followed by whitespace,
+// another '#' or the end of the line.
+std::string StripComment(const std::string& raw) {
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '#') continue;
+        if (i == 0) return {};
+        const bool afterSpace = raw[i - 1] == ' ' || raw[i - 1] == '\t';
+        const bool beforeSpace = i + 1 >= raw.size() || raw[i + 1] == ' ' || raw[i + 1] == '#';
+        if (afterSpace && beforeSpace) return raw.substr(0, i);
+    }
+    return raw;
+}
+
 MessageArg ArgFromText(const std::string& text) {
     if (text.empty()) return {};
     nlohmann::json v = ParseLooseValue(text);
@@ -39,18 +53,7 @@ InputTimeline InputTimeline::Parse(std::istream& in, const std::string& fileName
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        const size_t hash = raw.find('#');
-        // '#' inside an action names a tag ("#Player"); only a '#' at the
-        // start of the line or after whitespace starts a comment.
-        std::string line = raw;
-        for (size_t i = 0; i < line.size(); ++i)
-            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t') &&
-                (i + 1 >= line.size() || line[i + 1] == ' ' || line[i + 1] == '#' || i == 0)) {
-                line = line.substr(0, i);
-                break;
-            }
-        (void)hash;
-        line = Trim(line);
+        std::string line = Trim(StripComment(raw));
         if (line.empty()) continue;
         std::istringstream ls(line);
         auto fail = [&](const std::string& why) {

@@ -8,8 +8,7 @@
 namespace kv {
 namespace {
 nlohmann::ordered_json Num(float v) {
-    const float r = std::round(v * 10000.0f) / 10000.0f;
-    return r == 0 ? 0.0 : static_cast<double>(r);
+    return TraceNumber(v);
 }
 
 nlohmann::ordered_json ObjectProperty(GameObject& o, const std::string& prop, bool& matched) {

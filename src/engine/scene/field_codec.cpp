@@ -47,14 +47,8 @@ std::string TypeOf(const nlohmann::json& v) {
     return v.type_name();
 }
 
-float Round4(float v) {
-    return std::round(v * 10000.0f) / 10000.0f;
-}
-
 nlohmann::json Number(float v) {
-    const float r = Round4(v);
-    if (r == 0) return 0.0;  // never "-0.0" in a trace
-    return static_cast<double>(r);
+    return TraceNumber(v);
 }
 
 bool ReadFloatArray(const nlohmann::json& v, float* out, size_t minN, size_t maxN) {
@@ -93,6 +87,11 @@ bool ParseColor(const nlohmann::json& v, Color& c) {
     return true;
 }
 }  // namespace
+
+double TraceNumber(float v) {
+    const float r = std::round(v * 10000.0f) / 10000.0f;
+    return r == 0 ? 0.0 : static_cast<double>(r);  // never "-0.0" in a trace
+}
 
 std::string DataContext::Describe() const {
     std::string s = file.empty() ? "<data>" : file;

@@ -46,6 +46,9 @@ private:
 /// Resolves a reference path against a scope; null when absent.
 GameObject* ResolveObjectPath(const std::string& path, GameObject* scope);
 
+/// A float as traces print it: rounded to 4 decimals, never -0.
+double TraceNumber(float v);
+
 /// The value of a field as JSON (objects by name, floats rounded for traces).
 nlohmann::json WriteField(const FieldInfo& f, Component& c);
 /// The same, unrounded and with references as handles, for copying.

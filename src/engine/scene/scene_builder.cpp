@@ -112,25 +112,28 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
     GameObject* obj = world_.CreateObject(name, parent);
     built_.push_back(obj);
     // Not live until the whole hierarchy is built and references are set.
-    World::SetActiveFlag(*obj, false);
-    bool active = true;
     ApplyCommon(*obj, desc, where);
-    active = desc.value("active", true);
+    const bool active = desc.value("active", true);
     World::SetActiveFlag(*obj, false);
+    BuildBody(*obj, desc, where, scope, path);
+    World::SetActiveFlag(*obj, active);
+    return obj;
+}
+
+void SceneBuilder::BuildBody(GameObject& obj, const nlohmann::json& desc, const DataContext& where,
+                             GameObject* scope, const std::string& path) {
     if (desc.contains("components")) {
         if (!desc["components"].is_array())
             throw DataError(where.Describe() + ": 'components' must be a list");
-        for (auto& c : desc["components"]) ApplyComponent(*obj, c, where, scope, true);
+        for (auto& c : desc["components"]) ApplyComponent(obj, c, where, scope, true);
     }
     if (desc.contains("children")) {
         if (!desc["children"].is_array())
             throw DataError(where.Describe() + ": 'children' must be a list");
         for (auto& child : desc["children"])
-            Build(child, &obj->transform(), scope,
+            Build(child, &obj.transform(), scope,
                   path + "/" + (child.is_object() ? child.value("name", std::string("?")) : "?"));
     }
-    World::SetActiveFlag(*obj, active);
-    return obj;
 }
 
 GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Transform* parent,
@@ -161,13 +164,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
         ApplyCommon(*obj, inner, tw);
         const bool active = inner.value("active", true);
         World::SetActiveFlag(*obj, false);
-        if (inner.contains("components"))
-            for (auto& c : inner["components"]) ApplyComponent(*obj, c, tw, obj, true);
-        if (inner.contains("children"))
-            for (auto& child : inner["children"])
-                Build(child, &obj->transform(), obj,
-                      tname + "/" +
-                          (child.is_object() ? child.value("name", std::string("?")) : "?"));
+        BuildBody(*obj, inner, tw, obj, tname);
         World::SetActiveFlag(*obj, active);
     }
     file_ = saveFile;
@@ -197,12 +194,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
             ApplyComponent(*on, fields, at, nullptr, false);
         }
     }
-    if (desc.contains("components"))
-        for (auto& c : desc["components"]) ApplyComponent(*obj, c, where, nullptr, true);
-    if (desc.contains("children"))
-        for (auto& child : desc["children"])
-            Build(child, &obj->transform(), nullptr,
-                  path + "/" + (child.is_object() ? child.value("name", std::string("?")) : "?"));
+    BuildBody(*obj, desc, where, nullptr, path);
     World::SetActiveFlag(*obj, active);
     return obj;
 }

@@ -38,6 +38,9 @@ public:
 private:
     GameObject* BuildTemplateInstance(const nlohmann::json& desc, Transform* parent,
                                       const std::string& path);
+    /// Components and children of one object description.
+    void BuildBody(GameObject& obj, const nlohmann::json& desc, const DataContext& where,
+                   GameObject* scope, const std::string& path);
     void ApplyCommon(GameObject& obj, const nlohmann::json& desc, const DataContext& where);
     void ApplyComponent(GameObject& obj, const nlohmann::json& comp, DataContext where,
                         GameObject* scope, bool addNew);

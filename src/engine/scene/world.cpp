@@ -214,13 +214,12 @@ bool World::CallHandler(Component& c, std::string_view method, const MessageArg&
 bool World::Send(GameObject& obj, std::string_view method, const MessageArg& arg, SendOptions opt) {
     bool handled = false;
     if (obj.live_) {
-        // A handler may add or remove components; walk by index over a snapshot.
-        std::vector<HandleId> comps;
-        comps.reserve(obj.components_.size());
-        for (auto& c : obj.components_) comps.push_back(c->handle_);
-        for (HandleId id : comps) {
-            auto* c = static_cast<Component*>(handles::Resolve(id));
-            if (c && !c->destroyed_ && CallHandler(*c, method, arg)) handled = true;
+        // Components are only erased at the end of the frame, so indices stay
+        // valid; ones a handler adds now do not receive this message.
+        const size_t n = obj.components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component& c = *obj.components_[i];
+            if (!c.destroyed_ && CallHandler(c, method, arg)) handled = true;
         }
     }
     if (!handled && opt == SendOptions::RequireReceiver)
@@ -254,36 +253,26 @@ bool World::IsInvoking(const Component& c, std::string_view method) const {
 }
 
 void World::RunInvocations() {
-    // Calls made by the handlers themselves wait for the next frame.
-    const size_t n = invocations_.size();
+    const int64_t now = clock_.scaledUs;
     std::vector<Invocation> due;
-    std::vector<size_t> dueIndex;
-    for (size_t i = 0; i < n; ++i)
-        if (invocations_[i].dueUs <= clock_.scaledUs) dueIndex.push_back(i);
-    if (dueIndex.empty()) return;
+    for (const Invocation& inv : invocations_)
+        if (inv.dueUs <= now) due.push_back(inv);
+    if (due.empty()) return;
     // Fire in due order, then in order of scheduling.
-    std::stable_sort(dueIndex.begin(), dueIndex.end(), [&](size_t a, size_t b) {
-        return invocations_[a].dueUs < invocations_[b].dueUs;
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Invocation& x, const Invocation& y) { return x.dueUs < y.dueUs; });
+    // One-shot calls leave the list, repeating ones move on; calls the
+    // handlers schedule now wait for the next frame.
+    std::erase_if(invocations_, [now](Invocation& inv) {
+        if (inv.dueUs > now) return false;
+        if (!inv.repeat) return true;
+        inv.dueUs += inv.rateUs;
+        return false;
     });
-    for (size_t idx : dueIndex) due.push_back(invocations_[idx]);
-    for (size_t k = dueIndex.size(); k-- > 0;) {
-        Invocation& inv = invocations_[dueIndex[k]];
-        if (inv.repeat) inv.dueUs += inv.rateUs;
-    }
-    std::vector<bool> drop(n, false);
-    for (size_t idx : dueIndex)
-        if (!invocations_[idx].repeat) drop[idx] = true;
-    size_t w = 0;
-    for (size_t i = 0; i < invocations_.size(); ++i) {
-        if (i < n && drop[i]) continue;
-        if (w != i) invocations_[w] = std::move(invocations_[i]);
-        ++w;
-    }
-    invocations_.resize(w);
-    for (auto& inv : due) {
+    for (const Invocation& inv : due) {
         auto* c = static_cast<Component*>(handles::Resolve(inv.comp));
         if (!c || c->destroyed_) continue;
-        // A cancelled call must not fire even if it was due this frame.
+        // A repeating call cancelled by an earlier handler this frame must not fire.
         if (inv.repeat && !IsInvoking(*c, inv.method)) continue;
         CallHandler(*c, inv.method, {});
     }
@@ -298,26 +287,22 @@ void World::StartRoutine(Component& c, std::string_view name, Routine r) {
         return;
     }
     routines_.push_back({c.handle_, std::string(name), h, 0, false});
-    Resume(routines_.back());
+    Resume(routines_.size() - 1);
 }
 
-void World::Resume(RoutineEntry& e) {
-    Routine::Handle h = e.handle;
+void World::Resume(size_t index) {
+    Routine::Handle h = routines_[index].handle;
     h.resume();
-    // `e` may have moved if the routine started another; find it again.
-    for (auto& r : routines_) {
-        if (r.handle != h) continue;
-        if (h.done()) {
-            r.finished = true;
-        } else {
-            const WaitState& w = h.promise().wait;
-            if (w.kind == WaitState::Kind::ScaledSeconds)
-                r.dueUs = clock_.scaledUs + ToUs(w.seconds);
-            if (w.kind == WaitState::Kind::RealSeconds)
-                r.dueUs = clock_.unscaledUs + ToUs(w.seconds);
-        }
-        break;
+    // The routine may have started others: the list can have grown (never
+    // shrunk), so look the entry up again by its index.
+    RoutineEntry& e = routines_[index];
+    if (h.done()) {
+        e.finished = true;
+        return;
     }
+    const WaitState& w = h.promise().wait;
+    if (w.kind == WaitState::Kind::ScaledSeconds) e.dueUs = clock_.scaledUs + ToUs(w.seconds);
+    if (w.kind == WaitState::Kind::RealSeconds) e.dueUs = clock_.unscaledUs + ToUs(w.seconds);
 }
 
 void World::StopRoutine(Component& c, std::string_view name, bool all) {
@@ -357,7 +342,7 @@ void World::ResumeRoutines(WaitState::Kind phase) {
                     break;
             }
         }
-        if (ready) Resume(routines_[i]);
+        if (ready) Resume(i);
     }
     size_t w = 0;
     for (size_t i = 0; i < routines_.size(); ++i) {

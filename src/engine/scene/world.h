@@ -122,7 +122,7 @@ private:
     void RunPendingStarts();
     void RunList(std::vector<HandleId>& list, void (Component::*fn)());
     void ResumeRoutines(WaitState::Kind phase);
-    void Resume(RoutineEntry& e);
+    void Resume(size_t index);
     void RunInvocations();
     void EndOfFrame();
     void DeleteObjectNow(GameObject* obj);

@@ -1,9 +1,9 @@
 #pragma once
 // Single-instance bases for components.
-#include <cctype>
 #include <string>
 #include <typeinfo>
 
+#include "platform/reflect.h"
 #include "platform/scene.h"
 
 namespace kv {
@@ -58,12 +58,10 @@ public:
     }
 
 private:
+    // The registered class name is the one scene data uses for T.
     static std::string ShortName() {
-        std::string n = typeid(T).name();
-        // Mangled names end with the plain class name after its length.
-        size_t i = n.size();
-        while (i > 0 && std::isalpha(static_cast<unsigned char>(n[i - 1]))) --i;
-        return n.substr(i);
+        const ClassInfo* info = FindClass(typeid(T));
+        return info ? info->name : std::string("Singleton");
     }
 };
 
