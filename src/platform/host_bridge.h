@@ -140,6 +140,9 @@ struct SimulatedHostOptions {
     bool adsFill = true;
     std::string promotion;
     std::string sdkClass, adsClass;  // App and AdConfig class names
+    /// False for a host that takes every call and never answers (a phone
+    /// whose services hang), so the start-up screen's waits can be tried.
+    bool answers = true;
 };
 /// Installs the simulated host as this process's bridge (desktop only; the
 /// game installs it when its settings ask for it).

@@ -50,7 +50,7 @@ TEST(ServiceSettings, BrokenTextKeepsDefaultsAndSaysWhy) {
         {R"({"flurryId": 5})", "\"flurryId\" has the wrong type"},
         {R"({"houseAdsEnabled": "yes"})", "\"houseAdsEnabled\" has the wrong type"},
         {R"({"houseAdSeconds": -1})", "\"houseAdSeconds\" out of range"},
-        {R"({"host": "phone"})", "\"host\" is neither none nor simulated"},
+        {R"({"host": "phone"})", "\"host\" is none, simulated nor silent"},
     };
     for (const BadSettings& c : cases) {
         SCOPED_TRACE(c.text);

@@ -57,8 +57,8 @@ protected:
     std::vector<std::string> loads;
 };
 
-TEST_F(Startup, HostSilentShowsThePopupAfterSevenSecondsAndStartLeaves) {
-    Open();  // offline: the dummy clients never answer
+TEST_F(Startup, OfflineShowsTheTitleThenMovesOnWithoutThePopup) {
+    Open();  // offline: the dummy clients never answer, so nothing is awaited
     EXPECT_FALSE(PopupShown());
     EXPECT_TRUE(log.Contains("Created DummyClient"));
     EXPECT_TRUE(log.Contains("Dummy call initialize Facbook Audience"));
@@ -67,6 +67,18 @@ TEST_F(Startup, HostSilentShowsThePopupAfterSevenSecondsAndStartLeaves) {
     EXPECT_TRUE(
         log.Contains("Dummy init SDK with flurryId= " + MaskSecret(Utils::Settings().flurryId) +
                      " firebaseAppId=" + MaskSecret(Utils::Settings().firebaseAppId)));
+    Seconds(0.7);
+    EXPECT_TRUE(loads.empty());
+    Seconds(0.2);
+    EXPECT_THAT(loads, ElementsAre("Next"));
+    EXPECT_TRUE(log.Contains("No host services: playing offline"));
+}
+
+TEST_F(Startup, HostSilentShowsThePopupAfterSevenSecondsAndStartLeaves) {
+    UseHost();  // a host that takes the calls and never answers
+    Open();
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(HostCalls("org.kavelor.host.SDKNew.init(").size(), 1u);
     Seconds(6.9);
     EXPECT_FALSE(PopupShown());
     Seconds(0.2);
@@ -75,6 +87,7 @@ TEST_F(Startup, HostSilentShowsThePopupAfterSevenSecondsAndStartLeaves) {
     PressStart();
     Ticks(1);
     EXPECT_THAT(loads, ElementsAre("Next"));
+    EXPECT_FALSE(log.Contains("No host services"));
 }
 
 TEST_F(Startup, HostAnsweringShowsTheAdAndMovesOn) {

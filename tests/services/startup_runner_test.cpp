@@ -1,6 +1,7 @@
-// The start-up screen through the headless runner: with no host the popup
-// comes after 7 s and its start button leaves; with the simulated host the
-// start-up ad shows and the next scene follows.
+// The start-up screen through the headless runner: offline (desktop) the
+// title card gives way to the menu at once; a host that never answers gets
+// the popup after 7 s and its start button leaves; with the simulated host
+// the start-up ad shows and the next scene follows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,17 +55,28 @@ protected:
     int popupFrom = -1, selectFrom = -1;
 };
 
+TEST_F(StartupRunner, OfflineDesktopGoesOnWithinASecond) {
+    auto r = Run("none", 200, "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(popupFrom, -1);
+    EXPECT_GE(selectFrom, 30);  // the title card is seen
+    EXPECT_LE(selectFrom, 50);  // 1 s at 0.02 s a step
+    // The offline clients left their lines; the reminders were logged.
+    EXPECT_NE(r.err.find("Dummy call initialize Facbook Audience"), std::string::npos);
+    EXPECT_NE(r.err.find("Push startSpecial("), std::string::npos);
+    EXPECT_NE(r.err.find("No host services: playing offline"), std::string::npos);
+}
+
 TEST_F(StartupRunner, SilentHostGivesThePopupAndStartLeaves) {
     // 0.02 s a step: the popup is due at step 350; start is pressed at step 400.
-    auto r = Run("none", 420, "400 call Start.Button.Click\n");
+    auto r = Run("silent", 420, "400 call Start.Button.Click\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_GE(popupFrom, 348);
     EXPECT_LE(popupFrom, 352);
     EXPECT_EQ(selectFrom, 400);
-    // The offline clients left their lines; the reminders were logged.
-    EXPECT_NE(r.err.find("Dummy call initialize Facbook Audience"), std::string::npos);
-    EXPECT_NE(r.err.find("Push startSpecial("), std::string::npos);
+    EXPECT_NE(r.err.find("Host: org.kavelor.host.SDKNew.init("), std::string::npos);
     EXPECT_EQ(r.err.find("Finish init sdk"), std::string::npos);
+    EXPECT_EQ(r.err.find("No host services"), std::string::npos);
 }
 
 TEST_F(StartupRunner, AnsweringHostShowsTheAdAndMovesOn) {

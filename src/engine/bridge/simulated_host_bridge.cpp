@@ -58,7 +58,7 @@ void SimulatedHostBridge::EnsureClock() {
 
 void SimulatedHostBridge::Later(const HostValue& proxy, std::string method, HostArgs args) {
     HostObjectRef p = proxy.AsObject();
-    if (!p) return;
+    if (!p || !options_.answers) return;
     EnsureClock();
     answers_.push_back({now_ + options_.answerSeconds, p, std::move(method), std::move(args)});
 }
@@ -153,7 +153,10 @@ void SimulatedHostClock::Update() {
 }
 
 void InstallSimulatedHost(const SimulatedHostOptions& options) {
-    Log("Host: simulated (answers after " + std::to_string(options.answerSeconds) + " s)");
+    if (options.answers)
+        Log("Host: simulated (answers after " + std::to_string(options.answerSeconds) + " s)");
+    else
+        Log("Host: simulated, silent (never answers)");
     SetHostBridge(std::make_shared<SimulatedHostBridge>(options));
 }
 

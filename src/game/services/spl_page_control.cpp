@@ -6,6 +6,7 @@
 #include "game/services/utils.h"
 #include "game/services/video_ads_setup.h"
 #include "game/state/constant_sdk.h"
+#include "platform/host_bridge.h"
 #include "platform/log.h"
 
 namespace kv {
@@ -129,6 +130,10 @@ void splPageControl::Awake() {
                 if (auto f = weak.lock()) f->HandleOnFinish(sender, a);
             });
         sdk.initSDK(settings.flurryId, settings.firebaseAppId, settings.firebaseKey);
+        // Offline clients never answer: there is nothing to wait for, so the
+        // title card shows briefly and the flow goes on as if the host had
+        // answered at once with no start-up ad.
+        if (!GetHostBridge()) StartRoutine("ContinueOffline", ContinueOffline());
     } catch (const std::exception& e) {
         Log(std::string("Crash : ") + e.what());
         StopRoutine(kTimer1);
@@ -177,6 +182,15 @@ Routine splPageControl::ShowPopupAfterWait() {
             if (splPageControl* s = self.get()) s->TaskOnClickPopUp();
         });
     }
+}
+
+Routine splPageControl::ContinueOffline() {
+    co_await WaitSeconds(kOfflineTitleSeconds);
+    StopRoutine(kTimer1);
+    Log("No host services: playing offline");
+    if (SDKControl* sdk = ConstantSdk::sdkControl.get())
+        flow_->HandleOnFinish(*sdk, SDKInitListenerEventArgs{0, "offline"});
+    flow_->OnAdError();
 }
 
 Routine splPageControl::CheckNetWorkError1() {

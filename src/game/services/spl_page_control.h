@@ -2,7 +2,8 @@
 // The start-up screen: starts the host services, reschedules the reminders,
 // fetches the promotion list, shows the start-up interstitial and moves on
 // to the scene after it. When the host stays silent for 7 s a popup offers a
-// start button instead.
+// start button instead. Without a host (desktop) the title card shows for a
+// moment and the next scene follows.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ class splPageControl : public Component {
 public:
     static constexpr const char* kClassName = "splPageControl";
     static constexpr float kHostWaitSeconds = 7;
+    static constexpr float kOfflineTitleSeconds = 0.8f;
 
     /// The network-problem popup, hidden at start, and its start button.
     ObjectRef popupNetwork;
@@ -55,6 +57,7 @@ public:
 
 private:
     Routine ShowPopupAfterWait();
+    Routine ContinueOffline();
 
     std::shared_ptr<Flow> flow_;
 };

@@ -65,9 +65,9 @@ ServiceSettings ParseServiceSettings(const std::string& jsonText, std::string* e
             s.houseAdSeconds = ServiceSettings{}.houseAdSeconds;
         }
     }
-    if (s.host != "none" && s.host != "simulated") {
+    if (s.host != "none" && s.host != "simulated" && s.host != "silent") {
         errors +=
-            std::string(errors.empty() ? "" : "; ") + "\"host\" is neither none nor simulated";
+            std::string(errors.empty() ? "" : "; ") + "\"host\" is none, simulated nor silent";
         s.host = "none";
     }
     if (!(s.simulatedAnswerSeconds >= 0 && s.simulatedAnswerSeconds < 60)) {
@@ -101,10 +101,10 @@ const ServiceSettings& Settings() {
         LoadSettingsFile(SettingsPath());
         if (const char* host = std::getenv("KAVELOR_HOST")) {
             const std::string h = host;
-            if (h == "none" || h == "simulated")
+            if (h == "none" || h == "simulated" || h == "silent")
                 g_settings->host = h;
             else
-                LogWarning("KAVELOR_HOST=" + h + " is neither none nor simulated; ignored");
+                LogWarning("KAVELOR_HOST=" + h + " is none, simulated nor silent; ignored");
         }
     }
     return *g_settings;

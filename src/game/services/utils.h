@@ -28,8 +28,9 @@ struct ServiceSettings {
     std::string firebaseKey;
     std::string videoGameId;
 
-    /// The host on desktop: "none" (offline clients) or "simulated" (a
-    /// stand-in that answers like the publisher's host). The environment
+    /// The host on desktop: "none" (offline clients), "simulated" (a
+    /// stand-in that answers like the publisher's host) or "silent" (a
+    /// stand-in that never answers). The environment
     /// variable KAVELOR_HOST overrides it.
     std::string host = "none";
     double simulatedAnswerSeconds = 1.5;

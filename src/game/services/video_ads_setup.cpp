@@ -19,10 +19,11 @@ void InitializeVideoAds() {
 
 void InstallDesktopHostIfConfigured() {
     const ServiceSettings& s = Utils::Settings();
-    if (Application::isAndroid() || GetHostBridge() || s.host != "simulated") return;
+    if (Application::isAndroid() || GetHostBridge()) return;
+    if (s.host != "simulated" && s.host != "silent") return;
     InstallSimulatedHost(SimulatedHostOptions{s.simulatedAnswerSeconds, s.simulatedAdsFill,
                                               s.simulatedPromotion, s.SDKNewClassName,
-                                              s.AdsClassName});
+                                              s.AdsClassName, s.host == "simulated"});
 }
 
 }  // namespace kv
