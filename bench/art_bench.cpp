@@ -33,6 +33,8 @@ void BM_GenerateFamily(benchmark::State& state, const char* prefix) {
 BENCHMARK_CAPTURE(BM_GenerateFamily, ninja, "ninja_")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateFamily, truc_world, "truc_")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateFamily, boss_world, "Boss_")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateFamily, title_emblem, "title_emblem")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateFamily, window_icon, "app_icon")->Unit(benchmark::kMillisecond);
 
 void BM_FillCircle(benchmark::State& state) {
     Image img(256, 256);

@@ -5,10 +5,26 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/art/art_library.h"
 #include "engine/render/camera.h"
 #include "platform/log.h"
 
 namespace kv::render {
+
+namespace {
+// The window's icon is the game's emblem, drawn like every other sprite.
+void SetWindowIcon(SDL_Window* window) {
+    const art::Sprite* icon = art::ArtLibrary::Shared().Get("app_icon");
+    if (!icon) return;
+    std::vector<art::Rgba8> px = icon->image.Unpremultiplied();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        px.data(), icon->image.width(), icon->image.height(), 32, icon->image.width() * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+}  // namespace
 
 std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
     std::unique_ptr<Video> v(new Video());
@@ -23,6 +39,7 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(v->window_, 320, 180);
+    SetWindowIcon(v->window_);
     if (!o.software) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;

@@ -9,5 +9,6 @@ void AddPickupSprites(SpriteCatalogue& out);     // coins, diamonds, scroll, shi
 void AddInterfaceSprites(SpriteCatalogue& out);  // HUD icons, skill buttons, panels, stars
 void AddWorldSprites(SpriteCatalogue& out);      // terrain, props, parallax layers, gates
 void AddEffectSprites(SpriteCatalogue& out);     // spark, puff, glow
+void AddTitleSprites(SpriteCatalogue& out);      // the emblem and the application icon
 
 }  // namespace kv::art
