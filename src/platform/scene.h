@@ -56,8 +56,9 @@ public:
     /// Finds a descendant by a slash-separated path of names ("Body/Arm").
     Transform* Find(std::string_view path) const;
     GameObject* gameObject() const { return owner_; }
-    /// Bumped on every change of this transform or an ancestor's; the physics
-    /// layer compares it to keep bodies in step with moved objects.
+    /// Changes on every change of this transform or an ancestor's (also on a
+    /// re-parent), never returning to an earlier value; the physics layer
+    /// compares it to keep bodies in step with moved objects.
     uint64_t version() const;
 
 private:

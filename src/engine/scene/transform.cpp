@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene.h"
@@ -136,14 +137,20 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
+namespace {
+// One clock for every transform: a change anywhere takes a stamp no transform
+// has held before, so the newest stamp along a chain only ever grows.
+uint64_t gChangeClock = 1;
+}  // namespace
+
 uint64_t Transform::version() const {
     uint64_t v = version_;
-    for (Transform* p = parent_; p; p = p->parent_) v += p->version_;
+    for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
     return v;
 }
 
 void Transform::Touch() {
-    ++version_;
+    version_ = ++gChangeClock;
 }
 
 }  // namespace kv

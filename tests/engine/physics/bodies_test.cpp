@@ -217,6 +217,27 @@ TEST_F(PhysicsFixture, ChildrenOfAMovedObjectMoveTheirColliders) {
     EXPECT_TRUE(Physics2D::OverlapPoint({3.2f, 5}));
 }
 
+TEST_F(PhysicsFixture, ReparentedBodyMovesEvenWhenChangeCountsAddUp) {
+    // Moving a body to another parent must reach Box2D whatever the two
+    // parents' histories: here the new parent has seen one change fewer than
+    // the old, which a sum of change counts along the chain cannot tell apart.
+    Objects(R"({"name": "Left", "position": [0, 0], "components": [], "children": [)" +
+            Box("Crate", {0, 0}, {1, 1}, "\"gravityScale\": 0") + R"(]},
+               {"name": "Right", "position": [5, 0], "components": []})");
+    Transform& left = Obj("Left")->transform();
+    Transform& right = Obj("Right")->transform();
+    auto touch = [](Transform& t) { t.SetLocalPosition(t.localPosition()); };
+    while (right.version() + 1 != left.version())
+        touch(right.version() + 1 < left.version() ? right : left);
+    Ticks(1);
+    Obj("Crate")->transform().SetParent(&right, false);
+    ASSERT_NEAR(Pos("Crate").x, 5, 1e-5f);
+    Ticks(1);
+    EXPECT_NEAR(Pos("Crate").x, 5, 1e-5f);  // not snapped back by the stale body
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}));
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
+}
+
 TEST_F(PhysicsFixture, RotatedScaledAndOffsetCollidersMatchTheirTransforms) {
     Objects(
         R"({"name": "Diamond", "rotation": [0, 0, 45], "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
