@@ -17,9 +17,9 @@ void SetWindowIcon(SDL_Window* window) {
     const art::Sprite* icon = art::ArtLibrary::Shared().Get("app_icon");
     if (!icon) return;
     std::vector<art::Rgba8> px = icon->image.Unpremultiplied();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        px.data(), icon->image.width(), icon->image.height(), 32, icon->image.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), icon->image.width(), icon->image.height(), 32,
+                                           icon->image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);

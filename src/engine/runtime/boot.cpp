@@ -13,10 +13,16 @@ std::filesystem::path FindDataDir(const std::optional<std::string>& override, co
     if (const char* env = std::getenv("KAVELOR_DATA"); env && *env) return env;
     if (argv0) {
         std::error_code ec;
-        auto beside =
-            std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path() /
-            "data";
-        if (!ec && std::filesystem::exists(beside / "scenes" / "index.json")) return beside;
+        // The running binary's own path: argv[0] is a bare name when the
+        // game was started through PATH.
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec);
+        const auto exeDir = exe.parent_path();
+        // Beside the binary in a build tree, under share/ once installed.
+        for (const auto& candidate :
+             {exeDir / "data", exeDir.parent_path() / "share" / "kavelor" / "data"})
+            if (!ec && std::filesystem::exists(candidate / "scenes" / "index.json"))
+                return candidate;
     }
     return KV_SOURCE_DATA_DIR;
 }

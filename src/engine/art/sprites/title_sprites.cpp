@@ -44,9 +44,9 @@ void DrawEmblem(Canvas& c, bool withStalks) {
                                 {1.0f, Color{0.95f, 0.35f, 0.18f, 0.0f}}}));
     Path sun;
     sun.Circle({0, 0}, 1.0f);
-    c.Fill(sun, Paint::Radial({-0.25f, -0.3f}, 1.25f,
-                              {{0, FromHex(0xFFB36B)}, {0.45f, FromHex(0xF0512E)},
-                               {1, FromHex(0xA3161B)}}));
+    c.Fill(sun, Paint::Radial(
+                    {-0.25f, -0.3f}, 1.25f,
+                    {{0, FromHex(0xFFB36B)}, {0.45f, FromHex(0xF0512E)}, {1, FromHex(0xA3161B)}}));
     // Brush ring: a broken stroke like ink on paper.
     for (int i = 0; i < 3; ++i) {
         const float a0 = -2.6f + i * 2.15f;
@@ -89,10 +89,9 @@ Sprite TitleEmblem() {
     const float edge = kSize * 0.5f / (kSize * 0.36f);
     Path all;
     all.Rect(-edge, -edge, 2 * edge, 2 * edge);
-    d.canvas().Fill(all,
-                    Paint::Radial({0, 0}, edge,
-                                  {{0.78f, Color{0, 0, 0, 0}}, {1.0f, Color{0, 0, 0, 1}}}),
-                    FillRule::NonZero, Blend::DestinationOut);
+    d.canvas().Fill(
+        all, Paint::Radial({0, 0}, edge, {{0.78f, Color{0, 0, 0, 0}}, {1.0f, Color{0, 0, 0, 1}}}),
+        FillRule::NonZero, Blend::DestinationOut);
     return d.Finish();
 }
 
