@@ -6,7 +6,18 @@
 #include "engine/app/window_main.h"
 #include "engine/headless/runner.h"
 
+#ifdef __ANDROID__
+// SDL's Java activity starts the game through SDL_main; the host services
+// are reached through the activity's JNI environment.
+#include <SDL_main.h>
+
+#include "engine/bridge/jni/jni_host_bridge.h"
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __ANDROID__
+    kv::InstallAndroidHostBridge();
+#endif
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("kavelor %s\n", KV_VERSION);
