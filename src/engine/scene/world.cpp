@@ -145,12 +145,13 @@ void World::Destroy(GameObject* obj, float delay) {
         return;
     }
     obj->destroyed_ = true;
-    destroyQueue_.push_back(obj);
+    destroyQueue_.push_back(obj->handle_);
 }
 
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
-    componentDestroyQueue_.push_back(c);
+    // Asking twice in a frame queues it twice; the second entry resolves to null.
+    componentDestroyQueue_.push_back(c->handle_);
 }
 
 void World::MarkPersistent(GameObject* obj) {
@@ -443,13 +444,12 @@ void World::EndOfFrame() {
     }
     // OnDestroy handlers may destroy more; loop until nothing is left.
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        std::vector<HandleId> comps;
         comps.swap(componentDestroyQueue_);
-        for (Component* c : comps) {
+        for (HandleId id : comps) {
+            auto* c = static_cast<Component*>(handles::Resolve(id));
+            if (!c || c->destroyed_) continue;
             GameObject* o = c->owner_;
-            auto it = std::find_if(o->components_.begin(), o->components_.end(),
-                                   [&](auto& p) { return p.get() == c; });
-            if (it == o->components_.end() || c->destroyed_) continue;
             DisableComponent(*c);
             DropRoutinesOf(*c);
             c->destroyed_ = true;
@@ -458,12 +458,11 @@ void World::EndOfFrame() {
             o->components_.erase(std::find_if(o->components_.begin(), o->components_.end(),
                                               [&](auto& p) { return p.get() == c; }));
         }
-        std::vector<GameObject*> objs;
+        std::vector<HandleId> objs;
         objs.swap(destroyQueue_);
-        for (GameObject* o : objs) {
-            // Skip objects already removed with a destroyed ancestor.
-            if (handles::Resolve(o->handle_) != o) continue;
-            DeleteObjectNow(o);
+        for (HandleId id : objs) {
+            // Objects already removed with a destroyed ancestor resolve to null.
+            if (auto* o = static_cast<GameObject*>(handles::Resolve(id))) DeleteObjectNow(o);
         }
     }
     if (!pendingLoad_.empty()) {

@@ -137,8 +137,11 @@ private:
     std::vector<Invocation> invocations_;
     std::vector<RoutineEntry> routines_;
     std::vector<std::pair<HandleId, int64_t>> delayedDestroys_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Handles, not pointers: an entry may name something an earlier entry of
+    // the same frame already deleted (a component or object destroyed twice,
+    // a child destroyed with its parent).
+    std::vector<HandleId> destroyQueue_;
+    std::vector<HandleId> componentDestroyQueue_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     WorldClock clock_;
     SceneCatalog* catalog_ = nullptr;

@@ -78,6 +78,34 @@ TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrame) {
                                                   "root.OnDestroy", "kid.OnDestroy"}));
 }
 
+// Asking twice in one frame (or for a child and then its parent) must not
+// reach freed memory at the end of the frame, and OnDestroy runs once.
+TEST_F(Lifecycle, DestroyTwiceInOneFrameIsHarmless) {
+    Load("a", kTwoProbes);
+    GameObject* root = Scene::Find("Root");
+    GameObject* kid = root->transform().GetChild(0)->gameObject();
+    Probe* kidProbe = kid->GetComponent<Probe>();
+    Ticks(1);
+    g_events.clear();
+    Scene::Destroy(kidProbe);
+    Scene::Destroy(kidProbe);
+    Ticks(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"kid.OnDisable", "kid.OnDestroy"}));
+    EXPECT_EQ(kid->GetComponent<Probe>(), nullptr);
+
+    ObjectRef rootRef(root), kidRef(kid);
+    g_events.clear();
+    Scene::Destroy(kid);
+    Scene::Destroy(root);
+    Scene::Destroy(root);
+    Scene::Destroy(root->GetComponent<Probe>());
+    Ticks(1);
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(kidRef);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy"}));
+    Ticks(1);  // nothing left over for the next frame
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsInScaledTime) {
     Load("a", kTwoProbes);
     ObjectRef ref(Scene::Find("Root"));
