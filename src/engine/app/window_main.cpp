@@ -30,6 +30,7 @@
 #include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
 #include "engine/prefs/save_dir.h"
+#include "engine/render/notice_banner.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/ui_renderer.h"
@@ -234,6 +235,9 @@ int RunWindowed(int argc, char** argv) {
     render::TextCache texts(video->renderer(), FontDirs(dataDir));
     render::WorldRenderer worldRenderer(video->renderer(), textures, texts);
     render::UiRenderer uiRenderer(video->renderer(), textures, texts);
+    // A scene that fails to load during play leaves the current one playing
+    // and says why on screen (the log has it too).
+    render::NoticeBanner notice(texts);
 
     World* world = rt->world.get();
     GameActions actions(world);
@@ -258,6 +262,10 @@ int RunWindowed(int argc, char** argv) {
         std::fprintf(stderr, "kavelor: data error: %s\n", e.what());
         return kDataError;
     }
+
+    world->onSceneLoadFailed = [&notice](const std::string& name, const std::string& error) {
+        notice.Show("Cannot load scene '" + name + "': " + error);
+    };
 
     auto rememberWindow = [&] {
         Prefs::SetInt(kPrefFullscreen, video->fullscreen() ? 1 : 0);
@@ -339,6 +347,7 @@ int RunWindowed(int argc, char** argv) {
             const float scale = video->OutputScale();
             worldRenderer.Render(*world, scale);
             uiRenderer.Render(*world, scale);
+            notice.Draw(video->renderer(), scale, dt);
             texts.EndFrame();
             ++frame;
             const bool finalFrame = o.frames > 0 && frame >= o.frames;

@@ -200,6 +200,11 @@ int RunHeadless(int argc, char** argv) {
             j["load"] = name;
             trace.Line(j);
         };
+        // A load during the run that fails keeps the current scene playing
+        // (the error is in the trace's log) and ends the run with a data error.
+        rt->world->onSceneLoadFailed = [&code](const std::string&, const std::string&) {
+            code = kDataError;
+        };
         rt->world->LoadSceneNow(o.scene);
         std::vector<Watch> watches;
         for (auto& w : o.watches) watches.emplace_back(w);

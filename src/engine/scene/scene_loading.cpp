@@ -9,9 +9,25 @@
 
 namespace kv {
 
+namespace {
+// Every object of the hierarchies under `roots`, parents first.
+void CollectSubtrees(const std::vector<GameObject*>& roots, std::vector<GameObject*>& out) {
+    for (GameObject* r : roots) {
+        const size_t first = out.size();
+        out.push_back(r);
+        for (size_t i = first; i < out.size(); ++i) {
+            Transform& t = out[i]->transform();
+            for (int c = 0; c < t.childCount(); ++c) out.push_back(t.GetChild(c)->gameObject());
+        }
+    }
+}
+}  // namespace
+
+// Transactional: the new scene is built completely (objects, components,
+// references, system settings) before anything of the current one goes. A
+// load that fails on its data leaves the current scene playing as it was.
 void World::LoadSceneNow(const std::string& name) {
     if (!catalog_) throw DataError("no scene catalog: cannot load '" + name + "'");
-    // Read first: a broken file must not cost the player the current scene.
     nlohmann::json desc = catalog_->LoadScene(name);
     const std::string file = desc.value("__file", name);
 
@@ -23,32 +39,81 @@ void World::LoadSceneNow(const std::string& name) {
     if (desc.contains("objects") && !desc["objects"].is_array())
         throw DataError(file + ": 'objects' must be a list");
 
-    for (auto& s : systems_) s->OnSceneUnloading();
+    // While the new scene is built, name and tag lookups (its references)
+    // must not see the scene it replaces: those objects read as destroyed.
+    std::vector<GameObject*> retiring, hidden;
     for (GameObject* root : Roots())
-        if (!root->persistent_) DeleteObjectNow(root);
-    destroyQueue_.clear();
-    std::erase_if(delayedDestroys_, [](auto& d) { return handles::Resolve(d.first) == nullptr; });
+        if (!root->persistent_) retiring.push_back(root);
+    {
+        std::vector<GameObject*> all;
+        CollectSubtrees(retiring, all);
+        for (GameObject* o : all)
+            if (!o->destroyed_) {
+                o->destroyed_ = true;
+                hidden.push_back(o);
+            }
+    }
+    auto unhide = [&] {
+        for (GameObject* o : hidden) o->destroyed_ = false;
+    };
 
-    catalog_->SetSceneTemplates(desc.value("templates", nlohmann::json::object()), file);
-    sceneName_ = name;
+    const std::string previousName = sceneName_;
+    const nlohmann::json previousBlocks = sceneBlocks_;
+    nlohmann::json blocks = nlohmann::json::object();
+    blocks["templates"] = desc.value("templates", nlohmann::json::object());
+    blocks["__file"] = file;
+    for (auto& s : systems_)
+        if (!s->settingsKey().empty() && desc.contains(s->settingsKey()))
+            blocks[s->settingsKey()] = desc[s->settingsKey()];
+    auto applyBlocks = [this](const nlohmann::json& b) {
+        catalog_->SetSceneTemplates(b.value("templates", nlohmann::json::object()),
+                                    b.value("__file", std::string()));
+        for (auto& s : systems_)
+            if (!s->settingsKey().empty())
+                s->OnSceneSettings(b.contains(s->settingsKey()) ? b[s->settingsKey()]
+                                                                : nlohmann::json());
+    };
+
     SceneBuilder builder(*this, file);
     std::vector<GameObject*> roots;
     try {
-        for (auto& s : systems_)
-            if (!s->settingsKey().empty())
-                s->OnSceneSettings(desc.contains(s->settingsKey()) ? desc[s->settingsKey()]
-                                                                   : nlohmann::json());
+        sceneName_ = name;
+        applyBlocks(blocks);
         if (desc.contains("objects"))
             for (auto& o : desc["objects"])
                 roots.push_back(
                     builder.Build(o, nullptr, nullptr, o.is_object() ? o.value("name", "?") : "?"));
         builder.ResolveReferences();
-    } catch (const DataError&) {
+    } catch (const std::exception&) {
+        // Nothing built was ever live, so no callback runs for it.
         for (auto it = builder.built().rbegin(); it != builder.built().rend(); ++it)
             if (handles::Resolve((*it)->handle_) == *it && !(*it)->transform_.parent_)
                 DeleteObjectNow(*it);
+        unhide();
+        sceneName_ = previousName;
+        try {
+            applyBlocks(previousBlocks);
+        } catch (const std::exception& e) {
+            LogError(std::string("restoring the settings of ") + previousName + ": " + e.what());
+        }
         throw;
     }
+    unhide();
+    sceneBlocks_ = std::move(blocks);
+
+    // The new objects stay out of sight while the old scene's OnDisable and
+    // OnDestroy run, then wake.
+    std::vector<bool> activeFlags;
+    for (GameObject* r : roots) {
+        activeFlags.push_back(r->activeSelf_);
+        r->activeSelf_ = false;
+    }
+    for (auto& s : systems_) s->OnSceneUnloading();
+    for (GameObject* old : retiring)
+        if (handles::Resolve(old->handle_) == old) DeleteObjectNow(old);
+    destroyQueue_.clear();
+    std::erase_if(delayedDestroys_, [](auto& d) { return handles::Resolve(d.first) == nullptr; });
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->activeSelf_ = activeFlags[i];
     for (GameObject* r : roots) Activate(*r);
     if (onSceneLoaded) onSceneLoaded(name);
 }

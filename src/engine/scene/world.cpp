@@ -471,8 +471,8 @@ void World::EndOfFrame() {
         try {
             LoadSceneNow(name);
         } catch (const std::exception& e) {
-            LogError(e.what());
-            throw;
+            LogError(std::string("cannot load scene '") + name + "': " + e.what());
+            if (onSceneLoadFailed) onSceneLoadFailed(name, e.what());
         }
     }
 }

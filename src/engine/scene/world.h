@@ -89,12 +89,16 @@ public:
     void SetCatalog(SceneCatalog* catalog) { catalog_ = catalog; }
     SceneCatalog* catalog() const { return catalog_; }
     void RequestLoad(std::string name) { pendingLoad_ = std::move(name); }
-    /// Unloads the current scene (keeping persistent objects) and builds the
-    /// named one. Throws DataError on bad data, leaving the world empty but usable.
+    /// Builds the named scene, then unloads the current one (keeping
+    /// persistent objects). Throws DataError (or another std::exception) on
+    /// bad data, leaving the current scene as it was.
     void LoadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     /// Called after every scene load (the runner traces it).
     std::function<void(const std::string&)> onSceneLoaded;
+    /// Called when a load requested during play fails (scene, error text);
+    /// the error is logged and the current scene plays on.
+    std::function<void(const std::string&, const std::string&)> onSceneLoadFailed;
 
     // Application.
     void ApplicationPause(bool paused);
@@ -147,6 +151,9 @@ private:
     SceneCatalog* catalog_ = nullptr;
     std::string pendingLoad_;
     std::string sceneName_;
+    // The current scene's inline templates, file and system blocks, put
+    // back when a load fails after applying the new ones.
+    nlohmann::json sceneBlocks_ = nlohmann::json::object();
     bool inTick_ = false;
 };
 

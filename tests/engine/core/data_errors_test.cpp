@@ -72,5 +72,51 @@ TEST_F(DataErrors, BrokenSceneKeepsTheCurrentOne) {
     EXPECT_NE(Scene::Find("Keep"), nullptr);
 }
 
+// A scene with a bad field fails before anything of the current scene goes:
+// the objects that were playing are the same ones, still live, and lookups
+// during the build never borrow them (a reference to an object only the old
+// scene has is dangling).
+TEST_F(DataErrors, SceneThatFailsToBuildKeepsTheCurrentOnePlaying) {
+    Load("a", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "label": "k"}]},
+                              {"name": "Ghost"}]})");
+    Ticks(1);
+    Probe* probe = Scene::Find("Keep")->GetComponent<Probe>();
+    for (const char* bad :
+         {R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "speed": 1}]}]})",
+          R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "other": "Ghost"}]}]})",
+          R"({"objects": [{"name": "Keep"}, {"template": "Nowhere"}]})"}) {
+        dir.Write("scenes/b.json", bad);
+        const size_t before = world->ObjectCount();
+        EXPECT_THROW(world->LoadSceneNow("b"), DataError) << bad;
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "a");
+        EXPECT_EQ(world->ObjectCount(), before);
+        ASSERT_NE(Scene::Find("Keep"), nullptr);
+        EXPECT_EQ(Scene::Find("Keep")->GetComponent<Probe>(), probe);
+        EXPECT_TRUE(probe->isActiveAndEnabled());
+    }
+    const int updates = probe->count;
+    Ticks(2);
+    EXPECT_EQ(probe->count, updates + 2);  // still playing
+}
+
+// A load asked for during play that fails is logged with the file, object
+// and field, and the frame ends normally.
+TEST_F(DataErrors, FailedLoadDuringPlayIsLoggedAndPlayGoesOn) {
+    Load("a", R"({"objects": [{"name": "Keep"}]})");
+    dir.Write("scenes/b.json",
+              R"({"objects": [{"name": "Hub", "components": [{"type": "Probe", "speed": 1}]}]})");
+    std::string failed;
+    world->onSceneLoadFailed = [&](const std::string& name, const std::string&) { failed = name; };
+    LogCapture log;
+    SceneManager::LoadScene("b");
+    EXPECT_NO_THROW(Ticks(1));
+    EXPECT_EQ(failed, "b");
+    EXPECT_TRUE(log.Contains("b.json")) << "file";
+    EXPECT_TRUE(log.Contains("'Hub'")) << "object";
+    EXPECT_TRUE(log.Contains("'speed'")) << "field";
+    EXPECT_NE(Scene::Find("Keep"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "a");
+}
+
 }  // namespace
 }  // namespace kv::test

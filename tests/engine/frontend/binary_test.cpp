@@ -98,6 +98,40 @@ TEST(WindowBinary, UnknownSceneIsADataError) {
     EXPECT_EQ(r.exitCode, 3) << r.err;
 }
 
+// A scene that fails to build during play: the window keeps the current
+// scene, logs what is wrong and where, and shows it on screen.
+TEST(WindowBinary, FailedLoadKeepsPlayingAndShowsTheError) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
+    std::filesystem::copy_file(kDemoData + "/scenes/frontend_demo.json",
+                               dir.path() / "frontend_demo.json");
+    dir.Write("data/scenes/index.json", R"({"scenes": ["frontend_demo", "bad"]})");
+    std::filesystem::rename(dir.path() / "frontend_demo.json",
+                            dir.path() / "data/scenes/frontend_demo.json");
+    dir.Write(
+        "data/scenes/bad.json",
+        R"({"objects": [{"name": "Hub", "components": [{"type": "GameParam", "speed": 2}]}]})");
+    dir.Write("in.txt", "1 load bad\n");
+    const std::string png = (dir.path() / "shot.png").string();
+    auto r = test::RunKavelor(
+        {"--data-dir", (dir.path() / "data").string(), "--scene", "frontend_demo", "--input",
+         (dir.path() / "in.txt").string(), "--frames", "5", "--screenshot", png, "--save-dir",
+         (dir.path() / "save").string(), "--mute", "--size", "1280x720"},
+        (dir.path() / "err.txt").string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* m : {"bad.json", "'Hub'", "'GameParam'", "'speed'"})
+        EXPECT_NE(r.err.find(m), std::string::npos) << m << " in " << r.err;
+    test::OffscreenVideo sdl;
+    test::Picture pic(png);
+    ASSERT_TRUE(pic.loaded());
+    const SDL_Color banner = pic.At(24, 24);  // inside the notice, left of its text
+    EXPECT_GT(banner.r, 90) << "the notice is drawn over the game";
+    EXPECT_LT(banner.g, 60);
+    EXPECT_FALSE(pic.IsBlack(640, 500)) << "the demo scene is still drawn";
+}
+
 TEST(WindowBinary, TheRecordedTruc1RunBeatsTheLevelInTheWindowToo) {
     test::TempDir dir;
     EnvOverride env;

@@ -105,6 +105,39 @@ TEST_F(Runner, TimelineMovesObjectsLoadsScenesAndReportsBadLines) {
         3);
 }
 
+// A timeline `load` of a scene that fails to build keeps the current scene
+// playing to the end of the run; the trace's log names the file, object and
+// field, and the run ends with the data-error code.
+TEST_F(Runner, FailedLoadKeepsTheCurrentSceneAndExitsThree) {
+    tmp.Write("data/scenes/index.json", R"({"scenes": ["good", "bad"]})");
+    tmp.Write("data/scenes/good.json", R"({"objects": [{"name": "Keep", "position": [1, 2]}]})");
+    tmp.Write(
+        "data/scenes/bad.json",
+        R"({"objects": [{"name": "Hub", "components": [{"type": "GameParam", "speed": 2}]}]})");
+    tmp.Write("in.txt", "2 load bad\n");
+    auto r = Run({"--scene", "good", "--steps", "5", "--data-dir", (tmp.path() / "data").string(),
+                  "--input", (tmp.path() / "in.txt").string(), "--trace", Trace(), "--watch",
+                  "Keep.position"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    int ticks = 0;
+    bool logged = false;
+    for (auto& l : ReadLines(Trace())) {
+        auto j = nlohmann::json::parse(l);
+        if (j.contains("log")) {
+            const std::string m = j["log"];
+            logged |= m.find("bad.json") != std::string::npos &&
+                      m.find("'Hub'") != std::string::npos &&
+                      m.find("'speed'") != std::string::npos;
+        }
+        if (!j.contains("time")) continue;
+        ++ticks;
+        EXPECT_EQ(j["scene"], "good") << l;
+        EXPECT_EQ(j["Keep.position"], nlohmann::json::parse("[1.0, 2.0]")) << l;
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(Runner, SameArgumentsSameTrace) {
     auto once = [&](const std::string& file) {
         auto r = Run({"--scene", "lab", "--seconds", "2", "--seed", "7", "--trace", file, "--watch",
