@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/loudness.h"
 #include "engine/audio/synth/buffer.h"
 #include "engine/audio/synth/effects.h"
 #include "engine/audio/synth/oscillator.h"
@@ -115,6 +116,7 @@ PcmClip RenderSong(const Song& song) {
     synth::NormalisePeak(master, 1.0f);
     synth::ApplyLimiter(master, 0.7f, 0.25f, song.loop);
     synth::NormalisePeak(master, 0.89f);
+    NormaliseLoudness(master, kMusicLoudnessLufs, 0.89f, song.loop);
     return synth::ToPcm(master);
 }
 
