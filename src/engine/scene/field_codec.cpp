@@ -206,9 +206,15 @@ void FieldReader::Read(const FieldInfo& f, Component& c, const nlohmann::json& v
     }
 }
 
-GameObject* ResolveObjectPath(const std::string& path, GameObject* scope) {
+GameObject* ResolveObjectPath(const std::string& rawPath, GameObject* scope) {
     World* w = World::Current();
     if (!w) return nullptr;
+    // A leading "/" names a scene object even from inside a template.
+    std::string path = rawPath;
+    if (!path.empty() && path[0] == '/') {
+        path.erase(0, 1);
+        scope = nullptr;
+    }
     if (!path.empty() && path[0] == '#') {
         for (auto& o : w->objects())
             if (!o->destroyed() && o->tag() == path.substr(1)) return o.get();

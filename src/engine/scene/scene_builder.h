@@ -12,7 +12,8 @@
 //    "children": [extra children]}.
 // Object references are paths of names: scene-absolute ("Player/Body") in
 // scenes, relative to the template's root ("." or "Body") inside templates;
-// "#Tag" names the object with that tag. A component reference is the path,
+// "#Tag" names the object with that tag; a leading "/" makes a template's
+// path scene-absolute ("/Hub/GameplayUI"). A component reference is the path,
 // optionally followed by ":ClassName".
 #include <nlohmann/json.hpp>
 #include <string>

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/scene/data_error.h"
+#include "engine/scene/tiled_scene_source.h"
 
 namespace kv {
 namespace {
@@ -33,6 +34,7 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
 
 SceneCatalog::SceneCatalog(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
     sources_.push_back(std::make_unique<JsonSceneSource>());
+    sources_.push_back(std::make_unique<TiledSceneSource>(*this));
     const auto indexFile = dataDir_ / "scenes" / "index.json";
     nlohmann::json index = ReadJsonFile(indexFile);
     if (!index.is_object() || !index.contains("scenes") || !index["scenes"].is_array())
@@ -60,7 +62,7 @@ std::filesystem::path SceneCatalog::FindSceneFile(const std::string& name) const
         name.find("..") != std::string::npos)
         return {};
     for (auto& src : sources_) {
-        auto p = dataDir_ / "scenes" / (name + src->extension());
+        auto p = dataDir_ / src->folder() / (name + src->extension());
         if (std::filesystem::exists(p)) return p;
     }
     return {};
@@ -74,7 +76,8 @@ nlohmann::json SceneCatalog::LoadScene(const std::string& name) const {
     auto file = FindSceneFile(name);
     if (file.empty())
         throw DataError("scene '" + name + "' does not exist (no file in " +
-                        (dataDir_ / "scenes").string() + ")");
+                        (dataDir_ / "scenes").string() + " or " + (dataDir_ / "levels").string() +
+                        ")");
     for (auto& src : sources_)
         if (file.extension() == src->extension()) {
             nlohmann::json j = src->Read(file);

@@ -20,6 +20,8 @@ public:
     virtual ~SceneSource() = default;
     /// File extension this source reads (".json", ".tmj").
     virtual std::string extension() const = 0;
+    /// Folder under the data directory that holds this source's files.
+    virtual std::string folder() const { return "scenes"; }
     /// Throws DataError naming the file on bad input.
     virtual nlohmann::json Read(const std::filesystem::path& file) const = 0;
 };

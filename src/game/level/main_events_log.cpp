@@ -74,6 +74,8 @@ MainEventsLog* MainEventsLog::Find() {
 }
 
 void MainEventsLog::Awake() {
+    // The exit gate unlocks the level after this scene, whoever loaded it.
+    GameParam::FollowScene(SceneManager::ActiveSceneName());
     if (!Prefs::HasKey(keys::DashLevel)) {
         Prefs::SetInt(keys::DashLevel, 0);
         Prefs::SetInt(keys::FiLevel, 0);

@@ -9,17 +9,6 @@
 
 namespace kv {
 
-namespace {
-// "truc7" → truc, 7; false for names that are not levels.
-bool ParseLevel(const std::string& name, NameMode& mode, int& level) {
-    size_t digits = name.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
-    if (digits == 0 || digits == name.size() || name.size() - digits > 3) return false;
-    if (!ParseNameMode(name.substr(0, digits), mode)) return false;
-    level = std::stoi(name.substr(digits));
-    return level >= 1;
-}
-}  // namespace
 
 std::vector<std::string> SceneListMenu::Playable() const {
     std::vector<std::string> out;
@@ -75,7 +64,7 @@ void SceneListMenu::StartScene(std::string name) {
     }
     NameMode mode;
     int level = 0;
-    if (ParseLevel(name, mode, level)) {
+    if (ParseLevelName(name, mode, level)) {
         GameParam::SetCurentMode(mode);
         GameParam::SetCurentLevel(level);
     }

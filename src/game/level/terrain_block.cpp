@@ -17,6 +17,7 @@ void TerrainBlock::Reflect(ClassBuilder& b) {
         .field("kind", &TerrainBlock::kind, {"Ground", "Platform", "Wall"})
         .field("size", &TerrainBlock::size)
         .field("edges", &TerrainBlock::edges)
+        .field("tiles", &TerrainBlock::tiles)
         .field("sortingOrder", &TerrainBlock::sortingOrder);
 }
 
@@ -50,6 +51,11 @@ void TerrainBlock::Awake() {
     const int rows = std::max(1, static_cast<int>(std::lround(s.y)));
     const float left = centre.x - s.x / 2 + 0.5f;
     const float top = centre.y + s.y / 2;
+    if (!tiles.empty()) {
+        for (size_t c = 0; c < tiles.size(); ++c)
+            AddTile(world + "_" + tiles[c], {left + static_cast<float>(c), top});
+        return;
+    }
     if (kind == Kind::Platform) {
         // Platform sprites are three units wide with their walkable top at the pivot.
         const int pieces = std::max(1, static_cast<int>(std::lround(s.x / 3)));

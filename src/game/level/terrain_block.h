@@ -4,6 +4,7 @@
 // platform, or a wall. The tiles are plain sprites made once when the block
 // wakes, so the renderer culls them like any other.
 #include <string>
+#include <vector>
 
 #include "platform/reflect.h"
 #include "platform/scene.h"
@@ -21,6 +22,10 @@ public:
     Vec2 size{0, 0};
     /// Draw the left and right end pieces of the top row.
     bool edges = true;
+    /// A painted run: one row of tile sprites (suffixes after the world
+    /// prefix, "ground_top") laid left to right across the block. When set,
+    /// `kind` and `edges` are ignored.
+    std::vector<std::string> tiles;
     int sortingOrder = 0;
 
     void Awake() override;

@@ -25,6 +25,14 @@ void GameParam::AdvanceToNextLevel() {
     }
 }
 
+void GameParam::FollowScene(const std::string& sceneName) {
+    NameMode mode;
+    int level = 0;
+    if (!ParseLevelName(sceneName, mode, level)) return;
+    nameCurentMode = mode;
+    curentLevel = level;
+}
+
 void GameParam::Awake() {
     if (instance && instance.get() != this) {
         Scene::Destroy(gameObject());

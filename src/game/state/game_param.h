@@ -24,6 +24,9 @@ public:
     static std::string GetNameNextLevel();
     /// Moves the current world and level to the next level (same rule).
     static void AdvanceToNextLevel();
+    /// Makes a level scene's own name the level being played, however it was
+    /// started (the map, a restart, `--scene truc4`); other scenes change nothing.
+    static void FollowScene(const std::string& sceneName);
     /// The level being played, e.g. "truc3".
     static std::string CurrentLevelName() { return LevelName(nameCurentMode, curentLevel); }
 

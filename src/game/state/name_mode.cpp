@@ -1,5 +1,7 @@
 #include "game/state/name_mode.h"
 
+#include <cctype>
+
 namespace kv {
 
 const char* NameModeName(NameMode m) {
@@ -41,6 +43,15 @@ NameMode NextWorld(NameMode m) {
             return NameMode::Boss;
     }
     return NameMode::truc;
+}
+
+bool ParseLevelName(const std::string& name, NameMode& mode, int& level) {
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    if (digits == 0 || digits == name.size() || name.size() - digits > 3) return false;
+    if (!ParseNameMode(name.substr(0, digits), mode)) return false;
+    level = std::stoi(name.substr(digits));
+    return level >= 1;
 }
 
 }  // namespace kv

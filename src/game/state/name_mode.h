@@ -16,6 +16,9 @@ const char* NameModeName(NameMode m);
 bool ParseNameMode(const std::string& s, NameMode& out);
 /// The world name followed by the level number: "truc7", "Boss1".
 std::string LevelName(NameMode m, int level);
+/// Splits a level's name: "truc7" gives truc and 7; false for names that
+/// are not levels ("Select", "truc", "truc0").
+bool ParseLevelName(const std::string& name, NameMode& mode, int& level);
 /// The world played after `m` (Boss is last and maps to itself).
 NameMode NextWorld(NameMode m);
 

@@ -1,0 +1,155 @@
+"""Sketches Tiled maps (.tmj, Tiled 1.8 JSON) from code in world units.
+
+A map made here opens in Tiled like any other and is edited there from then
+on; this only saves placing a few hundred tiles and coins by hand.
+
+    m = Map("truc2", origin=(-8, -5), size=(200, 19), world="truc")
+    m.ground(-6, 30, top=0)          # grass-topped earth down to the map's bottom
+    m.wall(-8, -6, 0, 14)            # stone
+    m.platform(10, 13, top=3)        # walkable ledge, three tiles per piece
+    m.point("pickup_coin", 4, 0.6)
+    m.rect("killzone", 30, 40, -4.5, -3.5)
+    m.start(0, 0.75)
+    m.save("data/levels/truc2.tmj")
+"""
+import json
+
+TILE = 64
+GID = {"edge_l": 1, "top": 2, "edge_r": 3, "side_l": 4, "fill": 5, "side_r": 6,
+       "wall": 7, "plat_l": 8, "plat_m": 9, "plat_r": 10}
+
+
+def _ptype(v):
+    if isinstance(v, bool):
+        return "bool"
+    if isinstance(v, int):
+        return "int"
+    if isinstance(v, float):
+        return "float"
+    return "string"
+
+
+def props(d):
+    out = []
+    for k in sorted(d):
+        v = d[k]
+        if isinstance(v, Ref):
+            out.append({"name": k, "type": "object", "value": v.id})
+        else:
+            out.append({"name": k, "type": _ptype(v), "value": v})
+    return out
+
+
+class Ref:
+    def __init__(self, oid):
+        self.id = oid
+
+
+class Map:
+    def __init__(self, name, origin, size, world="truc", **hub):
+        self.name = name
+        self.ox, self.oy = origin
+        self.w, self.h = size
+        self.world = world
+        self.cells = [0] * (self.w * self.h)
+        self.objects = []
+        self.props = {"world": world, "originX": float(self.ox), "originY": float(self.oy)}
+        self.props.update(hub)
+        self.next_id = 1
+
+    # --- terrain -------------------------------------------------------
+    def _set(self, x, y, gid):
+        cx, cy = int(round(x - self.ox)), int(round(self.oy + self.h - y - 1))
+        if not (0 <= cx < self.w and 0 <= cy < self.h):
+            raise ValueError(f"{self.name}: tile ({x}, {y}) outside the map")
+        self.cells[cy * self.w + cx] = gid
+
+    def ground(self, x0, x1, top, bottom=None):
+        bottom = self.oy if bottom is None else bottom
+        for y in range(int(bottom), int(top)):
+            row_top = y == int(top) - 1
+            for x in range(int(x0), int(x1)):
+                if row_top:
+                    g = "edge_l" if x == x0 else "edge_r" if x == x1 - 1 else "top"
+                else:
+                    g = "side_l" if x == x0 else "side_r" if x == x1 - 1 else "fill"
+                self._set(x, y, GID[g])
+
+    def wall(self, x0, x1, bottom, top):
+        for y in range(int(bottom), int(top)):
+            for x in range(int(x0), int(x1)):
+                self._set(x, y, GID["wall"])
+
+    def platform(self, x0, x1, top):
+        n = int(x1 - x0)
+        for i, x in enumerate(range(int(x0), int(x1))):
+            g = "plat_l" if i % 3 == 0 else "plat_r" if i % 3 == 2 else "plat_m"
+            self._set(x, top - 1, GID[g])
+
+    # --- objects -------------------------------------------------------
+    def _px(self, x):
+        return round((x - self.ox) * TILE, 3)
+
+    def _py(self, y):
+        return round((self.oy + self.h - y) * TILE, 3)
+
+    def _add(self, cls, name, x, y, w=0, h=0, point=False, p=None, polyline=None):
+        o = {"height": h, "id": self.next_id, "name": name, "rotation": 0, "type": cls,
+             "visible": True, "width": w, "x": x, "y": y}
+        if point:
+            o["point"] = True
+        if polyline:
+            o["polyline"] = polyline
+        if p:
+            o["properties"] = props(p)
+        self.next_id += 1
+        self.objects.append(o)
+        return Ref(o["id"])
+
+    def point(self, cls, x, y, name="", **p):
+        return self._add(cls, name, self._px(x), self._py(y), point=True, p=p)
+
+    def rect(self, cls, x0, x1, y0, y1, name="", **p):
+        return self._add(cls, name, self._px(x0), self._py(y1), round((x1 - x0) * TILE, 3),
+                         round((y1 - y0) * TILE, 3), p=p)
+
+    def marker(self, x, y, name=""):
+        return self._add("", name, self._px(x), self._py(y), point=True)
+
+    def line(self, pts, name=""):
+        x0, y0 = pts[0]
+        poly = [{"x": round((x - x0) * TILE, 3), "y": round(-(y - y0) * TILE, 3)} for x, y in pts]
+        return self._add("", name, self._px(x0), self._py(y0), polyline=poly)
+
+    def start(self, x, y):
+        return self._add("start", "", self._px(x), self._py(y), point=True)
+
+    def coins(self, pts, cls="pickup_coin"):
+        for x, y in pts:
+            self.point(cls, x, y)
+
+    def coin_row(self, x0, x1, y, step=1.0):
+        x = x0
+        while x <= x1 + 1e-6:
+            self.point("pickup_coin", x, y)
+            x += step
+
+    # --- file ----------------------------------------------------------
+    def to_json(self):
+        return {
+            "compressionlevel": -1, "height": self.h, "infinite": False,
+            "layers": [
+                {"data": self.cells, "height": self.h, "id": 1, "name": "terrain", "opacity": 1,
+                 "type": "tilelayer", "visible": True, "width": self.w, "x": 0, "y": 0},
+                {"draworder": "topdown", "id": 2, "name": "objects", "objects": self.objects,
+                 "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
+            "nextlayerid": 3, "nextobjectid": self.next_id, "orientation": "orthogonal",
+            "properties": props(self.props), "renderorder": "right-down",
+            "tiledversion": "1.8.2", "tileheight": TILE,
+            "tilesets": [{"firstgid": 1, "source": f"tilesets/{self.world}.tsj"}],
+            "tilewidth": TILE, "type": "map", "version": "1.8", "width": self.w}
+
+    def save(self, path):
+        with open(path, "w") as f:
+            json.dump(self.to_json(), f, indent=1)
+            f.write("\n")
