@@ -1,6 +1,8 @@
 // Start-up cost of sound: generating clips of the catalogue.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "engine/audio/sound_bank.h"
 
 namespace {
@@ -38,5 +40,38 @@ void BM_OneTheme(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneTheme)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// What the headless and silent outputs ask for every clip they play: its
+// length. Stored, so no clip is synthesised to learn it.
+void BM_ClipDurations(benchmark::State& state) {
+    for (auto _ : state) {
+        kv::SoundBank bank;
+        double total = 0;
+        for (const kv::ClipInfo& c : kv::SoundBank::Catalogue()) total += bank.Duration(c.name);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ClipDurations)->Unit(benchmark::kMillisecond);
+
+// A theme read back from the song cache, against BM_OneTheme's synthesis.
+void BM_OneThemeFromSongCache(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "kv_bench_song_cache";
+    {
+        kv::SoundBank warm;
+        warm.SetSongCache(kv::audio::SongCache(dir));
+        warm.Get("theme_truc");
+    }
+    for (auto _ : state) {
+        kv::SoundBank bank;
+        bank.SetSongCache(kv::audio::SongCache(dir));
+        benchmark::DoNotOptimize(bank.Get("theme_truc"));
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OneThemeFromSongCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -221,6 +222,15 @@ int RunWindowed(int argc, char** argv) {
     std::unique_ptr<AudioOutput> audio;
     if (!o.mute)
         audio = SdlMixerAudioOutput::Open(bank);  // null, with the reason logged, without a device
+    if (audio) {
+        // Synthesis needs tens of megabytes for a moment; with a fixed mmap
+        // threshold those buffers go back to the system when freed instead of
+        // staying in the heap for the rest of the run.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        // Themes come back from disk in milliseconds instead of half a second of synthesis.
+        bank.SetSongCache(audio::SongCache(audio::SongCache::DefaultDir()));
+        bank.WarmSongCache();
+    }
     if (!audio) audio = std::make_unique<SilentAudioOutput>(bank);
     audio::SetAudioOutput(audio.get());
     // Every way out, early returns included, unhooks the output before it goes.

@@ -7,6 +7,8 @@
 //  - `Play` returns a voice id > 0, or 0 when nothing plays (unknown clip, no
 //    free channel). Ids are never reused by one output, so a stale id is simply
 //    "not playing"; `Stop`, `SetVoiceVolume` on it do nothing.
+//  - A voice whose clip is still being synthesised starts when it is ready
+//    (a one-shot only if that is soon); meanwhile it counts as playing.
 //  - A one-shot voice ends by itself after the clip's length divided by its
 //    pitch; a looping voice plays until `Stop`/`StopAll`.
 //  - The heard level is voice volume times master volume, both clamped to 0..1.
@@ -18,7 +20,9 @@
 //    finished voices (and, headless, is what advances them).
 //  - One thread: call everything from the main loop.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -36,6 +40,8 @@ public:
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
     virtual void Update(double realDt) = 0;
+    /// Clips a scene names, so they are ready before it asks for them.
+    virtual void Prefetch(const std::vector<std::string>& /*clips*/) {}
 };
 
 /// The SDL2_mixer output, or null when there is no usable audio device (the

@@ -21,6 +21,12 @@ int PitchKey(float pitch) {
     return static_cast<int>(std::lround(pitch * 200.0f));
 }
 
+// How long a one-shot may wait for its clip before it is dropped.
+constexpr double kOneShotPatience = 0.25;
+// Pitched takes of voices kept ready (a few hundred kilobytes at most).
+constexpr size_t kMaxPitchedTakes = 24;
+constexpr int kUnitPitch = 200;
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioOutput> SdlMixerAudioOutput::Open(SoundBank& bank, int channels) {
@@ -35,36 +41,61 @@ std::unique_ptr<SdlMixerAudioOutput> SdlMixerAudioOutput::Open(SoundBank& bank, 
         return nullptr;
     }
     channels = Mix_AllocateChannels(std::max(channels, 1));
+    int rate = 0, deviceChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &deviceChannels);
+    const bool native = rate == 44100 && format == AUDIO_S16SYS && deviceChannels == 2;
     Log("audio: SDL_mixer output open with " + std::to_string(channels) + " channels");
-    return std::unique_ptr<SdlMixerAudioOutput>(new SdlMixerAudioOutput(bank, channels));
+    return std::unique_ptr<SdlMixerAudioOutput>(new SdlMixerAudioOutput(bank, channels, native));
 }
 
-SdlMixerAudioOutput::SdlMixerAudioOutput(SoundBank& bank, int channels)
-    : bank_(bank), channels_(channels) {}
+SdlMixerAudioOutput::SdlMixerAudioOutput(SoundBank& bank, int channels, bool nativeFormat)
+    : bank_(bank), channels_(channels), native_(nativeFormat) {}
 
 SdlMixerAudioOutput::~SdlMixerAudioOutput() {
     Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.mix);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerAudioOutput::ChunkFor(std::string_view clip, float pitch) {
-    const auto key = std::make_pair(std::string(clip), PitchKey(pitch));
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    const PcmClip* pcm = bank_.Get(clip);
+void SdlMixerAudioOutput::Prefetch(const std::vector<std::string>& clips) {
+    bank_.Prefetch(clips);
+}
+
+Mix_Chunk* SdlMixerAudioOutput::ChunkFor(const ChunkKey& key) {
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        it->second.lastUse = started_;
+        return it->second.mix;
+    }
+    const PcmClip* pcm = bank_.TryGet(key.first);
     if (!pcm || pcm->samples.empty()) return nullptr;
     const float rate = static_cast<float>(key.second) / 200.0f;
-    // Loading through a WAV image lets SDL convert to whatever format the device took.
-    const std::vector<uint8_t> wav = EncodeWav(rate == 1.0f ? *pcm : Resample(*pcm, rate));
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
+    Chunk chunk;
+    chunk.lastUse = started_;
+    if (rate != 1.0f) chunk.pitched = Resample(*pcm, rate);
+    const PcmClip& play = rate == 1.0f ? *pcm : chunk.pitched;
+    if (native_) {
+        // The device takes our samples as they are: play them in place.
+        chunk.mix =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(play.samples.data())),
+                              static_cast<Uint32>(play.samples.size() * sizeof(int16_t)));
+    } else {
+        // Through a WAV image SDL converts to whatever format the device took.
+        const std::vector<uint8_t> wav = EncodeWav(play);
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        chunk.mix = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        chunk.pitched = {};
+    }
+    if (!chunk.mix) {
         LogError("audio: cannot load clip '" + key.first + "': " + Mix_GetError());
         return nullptr;
     }
-    chunks_[key] = chunk;
-    return chunk;
+    Mix_Chunk* mix = chunk.mix;
+    // A pitched take moved into the map keeps its samples' address.
+    chunks_.emplace(key, std::move(chunk));
+    if (rate != 1.0f) TrimPitched();
+    return mix;
 }
 
 int SdlMixerAudioOutput::FreeChannel() {
@@ -73,7 +104,7 @@ int SdlMixerAudioOutput::FreeChannel() {
     // All busy: take the channel of the oldest one-shot; loops (music) are kept.
     const Voice* oldest = nullptr;
     for (const auto& [id, v] : voices_)
-        if (!v.loop && (!oldest || v.order < oldest->order)) oldest = &v;
+        if (v.channel >= 0 && !v.loop && (!oldest || v.order < oldest->order)) oldest = &v;
     if (!oldest) return -1;
     const int channel = oldest->channel;
     Mix_HaltChannel(channel);
@@ -84,67 +115,148 @@ void SdlMixerAudioOutput::ApplyVolume(int channel, float volume) const {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * master_ * MIX_MAX_VOLUME)));
 }
 
+bool SdlMixerAudioOutput::Start(int id, Voice& v) {
+    Mix_Chunk* chunk = ChunkFor(v.key);
+    if (!chunk) return false;
+    const int channel = FreeChannel();
+    if (channel < 0) return false;
+    ApplyVolume(channel, v.volume);
+    if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) {
+        LogWarning("audio: cannot play '" + v.key.first + "': " + Mix_GetError());
+        return false;
+    }
+    if (auto old = channelVoice_.find(channel); old != channelVoice_.end() && old->second != id) {
+        const ChunkKey oldKey = voices_[old->second].key;
+        voices_.erase(old->second);
+        Forget(oldKey);
+    }
+    v.channel = channel;
+    v.order = started_++;
+    channelVoice_[channel] = id;
+    return true;
+}
+
 int SdlMixerAudioOutput::Play(std::string_view clip, float volume, bool loop, float pitch) {
     pitch = std::clamp(pitch, 0.5f, 2.0f);
     volume = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Chunk* chunk = ChunkFor(clip, pitch);
-    if (!chunk) return 0;
-    Update(0.0);
-    const int channel = FreeChannel();
-    if (channel < 0) return 0;
-    ApplyVolume(channel, volume);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        LogWarning("audio: cannot play '" + std::string(clip) + "': " + Mix_GetError());
+    if (bank_.Failed(clip)) {
+        bank_.TryGet(clip);  // reports it once
         return 0;
     }
-    if (auto old = channelVoice_.find(channel); old != channelVoice_.end())
-        voices_.erase(old->second);
+    Update(0.0);
     const int id = nextId_++;
-    voices_[id] = Voice{channel, volume, loop, started_++};
-    channelVoice_[channel] = id;
+    Voice v{{std::string(clip), PitchKey(pitch)}, -1, volume, loop, 0};
+    if (Start(id, v)) {
+        voices_[id] = std::move(v);
+        return id;
+    }
+    if (bank_.Failed(clip) || (ChunkFor(v.key) && !loop)) return 0;  // broken, or no channel
+    // Still being synthesised: the voice waits (and counts as playing).
+    voices_[id] = std::move(v);
     return id;
 }
 
 void SdlMixerAudioOutput::Stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    Mix_HaltChannel(it->second.channel);
-    channelVoice_.erase(it->second.channel);
+    const ChunkKey key = it->second.key;
+    if (it->second.channel >= 0) {
+        Mix_HaltChannel(it->second.channel);
+        channelVoice_.erase(it->second.channel);
+    }
     voices_.erase(it);
+    Forget(key);
 }
 
 void SdlMixerAudioOutput::StopAll() {
     Mix_HaltChannel(-1);
+    std::vector<ChunkKey> keys;
+    for (auto& [id, v] : voices_) keys.push_back(v.key);
     voices_.clear();
     channelVoice_.clear();
+    for (auto& k : keys) Forget(k);
 }
 
 bool SdlMixerAudioOutput::IsPlaying(int voice) const {
     auto it = voices_.find(voice);
-    return it != voices_.end() && Mix_Playing(it->second.channel) != 0;
+    if (it == voices_.end()) return false;
+    return it->second.channel < 0 || Mix_Playing(it->second.channel) != 0;
 }
 
 void SdlMixerAudioOutput::SetVoiceVolume(int voice, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-    ApplyVolume(it->second.channel, it->second.volume);
+    if (it->second.channel >= 0) ApplyVolume(it->second.channel, it->second.volume);
 }
 
 void SdlMixerAudioOutput::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (const auto& [id, v] : voices_) ApplyVolume(v.channel, v.volume);
+    for (const auto& [id, v] : voices_)
+        if (v.channel >= 0) ApplyVolume(v.channel, v.volume);
 }
 
-void SdlMixerAudioOutput::Update(double /*realDt*/) {
-    // The mixer plays on its own thread; here finished voices are forgotten.
+void SdlMixerAudioOutput::Update(double realDt) {
+    // The mixer plays on its own thread; here finished voices are forgotten
+    // and waiting ones start once their clip is ready.
+    std::vector<ChunkKey> ended;
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (Mix_Playing(it->second.channel) == 0) {
-            channelVoice_.erase(it->second.channel);
-            it = voices_.erase(it);
-        } else {
+        Voice& v = it->second;
+        if (v.channel >= 0) {
+            if (Mix_Playing(v.channel) == 0) {
+                channelVoice_.erase(v.channel);
+                ended.push_back(v.key);
+                it = voices_.erase(it);
+                continue;
+            }
             ++it;
+            continue;
         }
+        v.waited += realDt;
+        // A one-shot heard late would be out of place: it is dropped.
+        const bool stale = !v.loop && v.waited > kOneShotPatience;
+        if (bank_.Failed(v.key.first) || stale || (!Start(it->first, v) && ChunkFor(v.key))) {
+            ended.push_back(v.key);
+            it = voices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (auto& k : ended) Forget(k);
+}
+
+void SdlMixerAudioOutput::Forget(const ChunkKey& key) {
+    for (const auto& [id, v] : voices_)
+        if (v.key == key) return;
+    const ClipInfo* info = SoundBank::Find(key.first);
+    if (!info || info->kind != ClipKind::Music) return;
+    // Themes are megabytes: the next play reads them back from the song cache.
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        Mix_FreeChunk(it->second.mix);
+        chunks_.erase(it);
+    }
+    for (const auto& [k, c] : chunks_)
+        if (k.first == key.first) return;
+    bank_.Release(key.first);
+}
+
+void SdlMixerAudioOutput::TrimPitched() {
+    // Voices vary their pitch on every play; keep the most recent takes only.
+    size_t pitched = 0;
+    for (const auto& [k, c] : chunks_) pitched += k.second != kUnitPitch;
+    while (pitched > kMaxPitchedTakes) {
+        auto victim = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            if (it->first.second == kUnitPitch) continue;
+            bool busy = false;
+            for (const auto& [id, v] : voices_) busy |= v.key == it->first;
+            if (!busy && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse))
+                victim = it;
+        }
+        if (victim == chunks_.end()) return;
+        Mix_FreeChunk(victim->second.mix);
+        chunks_.erase(victim);
+        --pitched;
     }
 }
 

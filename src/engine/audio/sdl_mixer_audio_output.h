@@ -1,13 +1,16 @@
 #pragma once
-// SDL2_mixer output. Every clip becomes a Mix_Chunk (converted to the device
-// format once, then cached per clip and pitch); each voice is a mixer channel.
-// Looping voices loop on their channel, which SDL_mixer repeats seamlessly.
+// SDL2_mixer output. Every clip becomes a Mix_Chunk, cached per clip and
+// pitch; each voice is a mixer channel. Looping voices loop on their channel,
+// which SDL_mixer repeats seamlessly. Chunks play the bank's samples in place
+// when the device took our format (no copy of a theme); music chunks and
+// their samples are let go as soon as no voice plays them.
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/synth/pcm_clip.h"
 
 struct Mix_Chunk;
 
@@ -27,27 +30,46 @@ public:
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return master_; }
     void Update(double realDt) override;
+    void Prefetch(const std::vector<std::string>& clips) override;
+
+    /// Chunks held (tests, memory checks).
+    size_t ChunkCount() const { return chunks_.size(); }
 
 private:
-    SdlMixerAudioOutput(SoundBank& bank, int channels);
-    Mix_Chunk* ChunkFor(std::string_view clip, float pitch);
-    int FreeChannel();
-    void ApplyVolume(int channel, float volume) const;
-
+    using ChunkKey = std::pair<std::string, int>;  // clip, pitch step
+    struct Chunk {
+        Mix_Chunk* mix = nullptr;
+        PcmClip pitched;  // resampled samples the chunk plays (empty at pitch 1)
+        long lastUse = 0;
+    };
     struct Voice {
-        int channel;
+        ChunkKey key;
+        int channel;  // -1 while the clip is being synthesised
         float volume;
         bool loop;
         long order;  // start order, for stealing the oldest one-shot
+        double waited = 0;
     };
+
+    SdlMixerAudioOutput(SoundBank& bank, int channels, bool nativeFormat);
+    /// The chunk when the clip is ready, else null (never waits).
+    Mix_Chunk* ChunkFor(const ChunkKey& key);
+    bool Start(int id, Voice& v);
+    int FreeChannel();
+    void ApplyVolume(int channel, float volume) const;
+    /// Frees chunks no voice needs: music at once, pitched takes past a few.
+    void Forget(const ChunkKey& key);
+    void TrimPitched();
+
     SoundBank& bank_;
     int channels_;
+    bool native_;  // the device plays 44.1 kHz signed 16-bit stereo
     float master_ = 1.0f;
     int nextId_ = 1;
     long started_ = 0;
     std::map<int, Voice> voices_;
     std::map<int, int> channelVoice_;  // channel -> voice id
-    std::map<std::pair<std::string, int>, Mix_Chunk*> chunks_;
+    std::map<ChunkKey, Chunk> chunks_;
 };
 
 }  // namespace kv

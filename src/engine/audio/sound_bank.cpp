@@ -1,10 +1,15 @@
 #include "engine/audio/sound_bank.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/clip_lengths.h"
 #include "engine/audio/music/song.h"
 #include "engine/audio/music/song_render.h"
 #include "engine/audio/sfx/sfx_recipes.h"
@@ -172,7 +177,21 @@ std::optional<std::string> ReadText(const std::string& path) {
 }  // namespace
 
 SoundBank::SoundBank(std::string musicDir) : musicDir_(std::move(musicDir)) {}
-SoundBank::~SoundBank() = default;
+
+SoundBank::~SoundBank() {
+    {
+        std::lock_guard lock(mu_);
+        closing_ = true;
+        queue_.clear();
+    }
+    work_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SoundBank::SetSongCache(audio::SongCache cache) {
+    std::lock_guard lock(mu_);
+    songCache_ = std::move(cache);
+}
 
 std::string SoundBank::DefaultMusicDir() {
     return Application::dataPath() + "/music";
@@ -199,67 +218,219 @@ const ClipInfo* SoundBank::Find(std::string_view name) {
     return e ? &e->info : nullptr;
 }
 
-const PcmClip* SoundBank::Get(std::string_view name) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
-    if (failed_.count(name)) return nullptr;
+SoundBank::Rendered SoundBank::Render(std::string_view name) const {
+    Rendered r;
     const Entry* entry = FindEntry(name);
     if (!entry) {
-        LogWarning("audio: unknown clip '" + std::string(name) + "'");
-        failed_[std::string(name)] = true;
+        r.error = "audio: unknown clip '" + std::string(name) + "'";
+        r.warning = true;
+        return r;
+    }
+    if (entry->recipe) {
+        r.clip = std::make_unique<PcmClip>(entry->recipe(entry->variant));
+        return r;
+    }
+    const std::string path = musicDir_ + "/" + std::string(name) + ".txt";
+    auto text = ReadText(path);
+    if (!text) {
+        r.error = "audio: cannot read song " + path;
+        return r;
+    }
+    const uint64_t key = audio::SongKey(*text);
+    if (auto cached = songCache_.Load(name, key)) {
+        r.clip = std::make_unique<PcmClip>(std::move(*cached));
+        return r;
+    }
+    auto parsed = music::ParseSong(*text, name);
+    if (!parsed.song) {
+        r.error = "audio: " + parsed.error;
+        return r;
+    }
+    r.clip = std::make_unique<PcmClip>(music::RenderSong(*parsed.song));
+    songCache_.Store(name, key, *r.clip);
+    return r;
+}
+
+const PcmClip* SoundBank::Lookup(std::string_view name, bool& known) {
+    known = true;
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
+    if (auto it = failed_.find(name); it != failed_.end()) {
+        // Reported once, on the thread that asked.
+        if (!it->second.empty()) {
+            const Entry* entry = FindEntry(name);
+            if (entry)
+                LogError(it->second);
+            else
+                LogWarning(it->second);
+            it->second.clear();
+        }
         return nullptr;
     }
-    std::unique_ptr<PcmClip> clip;
-    if (entry->recipe) {
-        clip = std::make_unique<PcmClip>(entry->recipe(entry->variant));
+    known = false;
+    return nullptr;
+}
+
+void SoundBank::Keep(const std::string& name, Rendered r) {
+    if (r.clip) {
+        // A clip handed out stays put: a second render of it is dropped.
+        if (cache_.count(name)) return;
+        durations_[name] = r.clip->Seconds();
+        cache_[name] = std::move(r.clip);
     } else {
-        const std::string path = musicDir_ + "/" + std::string(name) + ".txt";
-        auto text = ReadText(path);
-        if (!text) {
-            LogError("audio: cannot read song " + path);
-            failed_[std::string(name)] = true;
-            return nullptr;
-        }
-        auto parsed = music::ParseSong(*text, name);
-        if (!parsed.song) {
-            LogError("audio: " + parsed.error);
-            failed_[std::string(name)] = true;
-            return nullptr;
-        }
-        clip = std::make_unique<PcmClip>(music::RenderSong(*parsed.song));
+        failed_[name] = std::move(r.error);
     }
-    const PcmClip* raw = clip.get();
-    durations_[std::string(name)] = raw->Seconds();
-    cache_.emplace(std::string(name), std::move(clip));
-    return raw;
+}
+
+const PcmClip* SoundBank::Get(std::string_view name) {
+    std::unique_lock lock(mu_);
+    bool known = false;
+    if (const PcmClip* c = Lookup(name, known); known) return c;
+    if (rendering_.count(name)) {
+        done_.wait(lock, [&] { return !rendering_.count(name); });
+        return Lookup(name, known);
+    }
+    std::erase(queue_, name);
+    lock.unlock();
+    Rendered r = Render(name);
+    lock.lock();
+    Keep(std::string(name), std::move(r));
+    return Lookup(name, known);
+}
+
+const PcmClip* SoundBank::TryGet(std::string_view name) {
+    std::unique_lock lock(mu_);
+    bool known = false;
+    if (const PcmClip* c = Lookup(name, known); known) return c;
+    if (!FindEntry(name)) {
+        Keep(std::string(name), Render(name));  // no work: just the warning
+        return Lookup(name, known);
+    }
+    if (!rendering_.count(name) && std::find(queue_.begin(), queue_.end(), name) == queue_.end()) {
+        // Asked for now: ahead of whatever the scene load queued.
+        queue_.emplace_front(name);
+        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+        work_.notify_one();
+    }
+    return nullptr;
+}
+
+bool SoundBank::Failed(std::string_view name) {
+    std::lock_guard lock(mu_);
+    return failed_.count(name) != 0 || !FindEntry(name);
+}
+
+void SoundBank::Prefetch(const std::vector<std::string>& names) {
+    std::lock_guard lock(mu_);
+    bool added = false;
+    for (const std::string& n : names) {
+        if (!FindEntry(n) || cache_.count(n) || failed_.count(n) || rendering_.count(n) ||
+            std::find(queue_.begin(), queue_.end(), n) != queue_.end())
+            continue;
+        queue_.push_back(n);
+        added = true;
+    }
+    if (!added) return;
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    work_.notify_one();
+}
+
+void SoundBank::WarmSongCache() {
+    std::lock_guard lock(mu_);
+    if (!songCache_.enabled()) return;
+    for (const Entry& e : kEntries)
+        if (!e.recipe) warm_.emplace_back(e.info.name);
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    work_.notify_one();
+}
+
+void SoundBank::WorkerLoop() {
+    // Behind the game: synthesis must not take the main thread's core.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    std::unique_lock lock(mu_);
+    for (;;) {
+        work_.wait(lock, [&] { return closing_ || !queue_.empty() || !warm_.empty(); });
+        if (closing_) return;
+        if (queue_.empty()) {
+            const std::string name = std::move(warm_.front());
+            warm_.pop_front();
+            if (cache_.count(name) || failed_.count(name)) continue;
+            lock.unlock();
+            const std::string path = musicDir_ + "/" + name + ".txt";
+            if (auto text = ReadText(path); text && !songCache_.Has(name, audio::SongKey(*text))) {
+                (void)Render(name);  // Render stores it in the song cache
+            }
+            lock.lock();
+            continue;
+        }
+        std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        if (cache_.count(name) || failed_.count(name)) continue;
+        rendering_.insert(name);
+        lock.unlock();
+        Rendered r = Render(name);
+        lock.lock();
+        Keep(name, std::move(r));
+        rendering_.erase(name);
+        done_.notify_all();
+    }
 }
 
 double SoundBank::Duration(std::string_view name) {
-    if (auto it = durations_.find(name); it != durations_.end()) return it->second;
+    {
+        std::lock_guard lock(mu_);
+        if (auto it = durations_.find(name); it != durations_.end()) return it->second;
+        if (failed_.count(name)) return -1.0;
+    }
     const Entry* entry = FindEntry(name);
-    if (!entry || failed_.count(name)) return -1.0;
+    if (!entry) return -1.0;
+    double seconds = -1.0;
     if (entry->recipe) {
-        const PcmClip* clip = Get(name);
-        return clip ? clip->Seconds() : -1.0;
+        if (auto frames = audio::StoredClipFrames(name)) {
+            seconds = static_cast<double>(*frames) / 44100;
+        } else {
+            const PcmClip* clip = Get(name);  // a recipe newer than the table
+            if (!clip) return -1.0;
+            seconds = clip->Seconds();
+        }
+    } else {
+        // Music length follows from the song text alone; no need to render it.
+        auto text = ReadText(musicDir_ + "/" + std::string(name) + ".txt");
+        if (!text) return -1.0;
+        auto parsed = music::ParseSong(*text, name);
+        if (!parsed.song) return -1.0;
+        seconds = parsed.song->Seconds();
+        if (!parsed.song->loop) {
+            // A one-shot's length depends on its ring-out: stored, or rendered.
+            if (auto frames = audio::StoredClipFrames(name, audio::SongKey(*text))) {
+                seconds = static_cast<double>(*frames) / 44100;
+            } else {
+                const PcmClip* clip = Get(name);
+                if (!clip) return -1.0;
+                seconds = clip->Seconds();
+            }
+        }
     }
-    // Music length follows from the song text alone; no need to render it.
-    auto text = ReadText(musicDir_ + "/" + std::string(name) + ".txt");
-    if (!text) return -1.0;
-    auto parsed = music::ParseSong(*text, name);
-    if (!parsed.song) return -1.0;
-    double seconds = parsed.song->Seconds();
-    if (!parsed.song->loop) {
-        // A one-shot's length depends on its ring-out; only rendering knows it.
-        const PcmClip* clip = Get(name);
-        if (!clip) return -1.0;
-        seconds = clip->Seconds();
-    }
+    std::lock_guard lock(mu_);
     durations_[std::string(name)] = seconds;
     return seconds;
 }
 
 void SoundBank::Release(std::string_view name) {
+    std::lock_guard lock(mu_);
     if (auto it = cache_.find(name); it != cache_.end()) cache_.erase(it);
     if (auto it = failed_.find(name); it != failed_.end()) failed_.erase(it);
+}
+
+size_t SoundBank::CachedCount() {
+    std::lock_guard lock(mu_);
+    return cache_.size();
+}
+
+size_t SoundBank::CachedBytes() {
+    std::lock_guard lock(mu_);
+    size_t bytes = 0;
+    for (auto& [n, c] : cache_) bytes += c->samples.size() * sizeof(int16_t);
+    return bytes;
 }
 
 }  // namespace kv

@@ -3,13 +3,24 @@
 // effects and voices from recipes in code, music and jingles from song texts
 // in data/music. Clips are generated on first use and cached; generation is
 // deterministic, so a clip's bytes never change between runs or machines.
+//
+// A frame must never wait for synthesis: players ask with TryGet, which
+// hands the work to the bank's worker thread, and scenes Prefetch what they
+// name when they load. Get renders on the caller's thread (tests, tools).
+// Lengths come from a stored table, so they never need a render either.
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "engine/audio/song_cache.h"
 #include "engine/audio/synth/pcm_clip.h"
 
 namespace kv {
@@ -36,17 +47,34 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    /// The clip, generated on first request. Null for an unknown name or a song
-    /// text that fails to load (logged once). The pointer stays valid until
-    /// `Release` of that name or the bank's destruction.
+    /// The clip, generated now on first request (or waited for when the
+    /// worker is already at it). Null for an unknown name or a song text that
+    /// fails to load (logged once). The pointer stays valid until `Release`
+    /// of that name or the bank's destruction.
     const PcmClip* Get(std::string_view name);
+    /// The clip if it is ready; otherwise null at once, with the clip queued
+    /// for the worker. Never waits.
+    const PcmClip* TryGet(std::string_view name);
+    /// Whether the clip can never come (unknown name, unreadable song).
+    bool Failed(std::string_view name);
+    /// Queues clips for the worker (unknown names are skipped).
+    void Prefetch(const std::vector<std::string>& names);
 
-    /// Length in seconds without rendering music (songs are only parsed);
-    /// negative for unknown or broken clips.
+    /// Length in seconds without rendering (a stored table; music is only
+    /// parsed); negative for unknown or broken clips.
     double Duration(std::string_view name);
 
     /// Drops a cached clip (music loops are large) and any failure note.
     void Release(std::string_view name);
+    /// Keeps rendered songs on disk between runs (off unless set).
+    void SetSongCache(audio::SongCache cache);
+    /// Has the worker render, when it has nothing else to do, every song not
+    /// yet in the song cache, keeping none of them in memory: later scenes
+    /// then read their music back instead of synthesising it.
+    void WarmSongCache();
+    /// Clips held in memory, and their bytes.
+    size_t CachedCount();
+    size_t CachedBytes();
 
     /// Every clip name, in catalogue order.
     static std::vector<std::string_view> Names();
@@ -56,10 +84,31 @@ public:
     static std::string DefaultMusicDir();
 
 private:
+    struct Rendered {
+        std::unique_ptr<PcmClip> clip;
+        std::string error;  // when clip is null
+        bool warning = false;
+    };
+    /// Thread-free: touches nothing of the bank but constants.
+    Rendered Render(std::string_view name) const;
+    /// With mu_ held: the cached clip, or null after logging a failure once.
+    const PcmClip* Lookup(std::string_view name, bool& known);
+    void Keep(const std::string& name, Rendered r);
+    void WorkerLoop();
+
     std::string musicDir_;
+    audio::SongCache songCache_;
+    std::mutex mu_;
+    std::condition_variable done_;  // a render finished
+    std::condition_variable work_;  // the queue grew or the bank closes
     std::map<std::string, std::unique_ptr<PcmClip>, std::less<>> cache_;
     std::map<std::string, double, std::less<>> durations_;
-    std::map<std::string, bool, std::less<>> failed_;
+    std::map<std::string, std::string, std::less<>> failed_;  // name -> message not yet logged
+    std::deque<std::string> queue_;
+    std::deque<std::string> warm_;                  // songs to put in the song cache
+    std::set<std::string, std::less<>> rendering_;  // taken by the worker
+    std::thread worker_;
+    bool closing_ = false;
 };
 
 }  // namespace kv

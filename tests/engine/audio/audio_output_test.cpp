@@ -3,7 +3,11 @@
 // when no device opens.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <map>
 #include <string>
 
@@ -171,6 +175,7 @@ TEST_F(SdlOutput, AFullMixerStealsTheOldestOneShotButKeepsLoops) {
     SoundBank bank;
     auto out = SdlMixerAudioOutput::Open(bank, 2);
     ASSERT_NE(out, nullptr);
+    for (const char* clip : {"wall_slide", "revive", "portal"}) bank.Get(clip);  // as a scene load
     const int music = out->Play("wall_slide", 1.0f, true);
     const int first = out->Play("revive", 1.0f, false);
     const int second = out->Play("portal", 1.0f, false);
@@ -178,6 +183,37 @@ TEST_F(SdlOutput, AFullMixerStealsTheOldestOneShotButKeepsLoops) {
     EXPECT_TRUE(out->IsPlaying(music));
     EXPECT_FALSE(out->IsPlaying(first));
     EXPECT_TRUE(out->IsPlaying(second));
+}
+
+// A clip still being synthesised does not hold up the frame that plays it:
+// the voice waits, counts as playing and starts when the worker is done; a
+// theme nobody plays any more is let go, samples and all.
+TEST_F(SdlOutput, VoicesWaitForTheWorkerAndThemesAreReleasedAfterwards) {
+    UseDriver("dummy");
+    const auto dir = std::filesystem::temp_directory_path() / "kv_audio_wait_songs";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "theme_truc.txt") << "tempo 120\nscale D4 yo\nloop on\n"
+                                             "track lead flute\npattern lead a 0 2 4 2 0 2 4 2\n"
+                                             "section A\n  lead a\nend\nplay A\n";
+    SoundBank bank(dir.string());
+    auto out = SdlMixerAudioOutput::Open(bank, 4);
+    ASSERT_NE(out, nullptr);
+    const int theme = out->Play("theme_truc", 0.6f, true);
+    ASSERT_GT(theme, 0);
+    EXPECT_TRUE(out->IsPlaying(theme));
+    for (int i = 0; i < 500 && out->ChunkCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.01);
+    }
+    ASSERT_EQ(out->ChunkCount(), 1u) << "the theme never started";
+    EXPECT_TRUE(out->IsPlaying(theme));
+    EXPECT_EQ(bank.CachedCount(), 1u);
+    out->Stop(theme);
+    EXPECT_EQ(out->ChunkCount(), 0u);
+    EXPECT_EQ(bank.CachedCount(), 0u);
+    // Unknown names still fail at once.
+    EXPECT_EQ(out->Play("no_such_clip", 1.0f, false), 0);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdlOutput, NoDeviceMeansNullAndTheFactoryFallsBack) {

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "engine/audio/clip_lengths.h"
 #include "engine/audio/clip_stats.h"
 #include "platform/log.h"
 
@@ -210,6 +212,40 @@ TEST(SoundBankFailures, BrokenOrMissingSongIsReportedWithItsLine) {
     // Effects do not need the folder.
     EXPECT_NE(bank.Get("coin_1"), nullptr);
     std::filesystem::remove_all(dir);
+}
+
+// Lengths are read from a table so that nothing renders a clip to learn its
+// length; every entry must match a fresh render.
+TEST(SoundBankLengths, StoredTableMatchesEveryRender) {
+    const std::string musicDir = SoundBank::DefaultMusicDir();
+    std::ostringstream table;
+    bool allMatch = true;
+    for (const ClipInfo& c : SoundBank::Catalogue()) {
+        if (c.kind == ClipKind::Music) continue;  // loops: the song text gives the length
+        SoundBank bank;
+        const PcmClip* clip = bank.Get(c.name);
+        ASSERT_NE(clip, nullptr) << c.name;
+        uint64_t key = 0;
+        if (c.kind == ClipKind::Jingle) {
+            std::ifstream in(musicDir + "/" + std::string(c.name) + ".txt", std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            key = audio::SongKey(text.str());
+        }
+        const auto stored = audio::StoredClipFrames(c.name, key);
+        if (!stored || *stored != clip->Frames()) {
+            allMatch = false;
+            ADD_FAILURE() << c.name << ": stored " << (stored ? std::to_string(*stored) : "none")
+                          << ", rendered " << clip->Frames() << " frames";
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "    {\"%.*s\", 0x%016llxull, %zu},\n",
+                      static_cast<int>(c.name.size()), c.name.data(),
+                      static_cast<unsigned long long>(key), clip->Frames());
+        table << line;
+    }
+    if (!allMatch)
+        std::printf("Corrected table for src/engine/audio/clip_lengths.cpp:\n%s", table.str().c_str());
 }
 
 TEST(SoundBankCache, ReleaseDropsAndRegeneratesTheSameClip) {

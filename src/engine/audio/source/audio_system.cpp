@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
+#include "engine/scene/world.h"
+#include "platform/reflect.h"
 
 namespace kv::audio {
 
@@ -13,8 +17,33 @@ void AudioSourceSystem::Track(AudioSource& s) {
     playing_.emplace_back(&s);
 }
 
+std::vector<std::string> AudioSourceSystem::ClipsNamedIn(const World& world) {
+    std::set<std::string> names;
+    auto consider = [&](const std::string& s) {
+        if (s.empty()) return;
+        const ClipInfo* info = SoundBank::Find(s);
+        if (info && info->kind != ClipKind::Music) names.insert(s);
+    };
+    for (const auto& obj : world.objects())
+        for (const auto& c : obj->components())
+            for (const FieldInfo& f : c->classInfo().fields) {
+                if (f.kind == FieldKind::String) {
+                    consider(*static_cast<const std::string*>(f.ptr(*c)));
+                } else if (f.kind == FieldKind::List && f.elemKind == FieldKind::String) {
+                    for (size_t i = 0, n = f.size(*c); i < n; ++i)
+                        consider(*static_cast<const std::string*>(f.elem(*c, i)));
+                }
+            }
+    return {names.begin(), names.end()};
+}
+
 void AudioSourceSystem::FrameUpdate(double /*dt*/, double unscaledDt) {
     AudioOutput& out = Output();
+    if (world && (!prepared_ || world->sceneName() != preparedScene_)) {
+        prepared_ = true;
+        preparedScene_ = world->sceneName();
+        out.Prefetch(ClipsNamedIn(*world));
+    }
     out.Update(unscaledDt);
     std::erase_if(playing_, [&](const Ref<AudioSource>& r) {
         AudioSource* s = r.get();

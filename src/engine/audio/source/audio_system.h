@@ -1,6 +1,9 @@
 #pragma once
 // Advances the sound output once per frame on real time and keeps the
 // volume of playing sources in step with their `volume` and `mute` fields.
+// When a scene comes in it hands the output every effect the scene's
+// components name, so they are synthesised before anyone plays them.
+#include <string>
 #include <vector>
 
 #include "engine/scene/system.h"
@@ -15,8 +18,14 @@ public:
     void Track(AudioSource& s);
     void FrameUpdate(double dt, double unscaledDt) override;
 
+    /// Effect, voice and jingle names in the fields of the world's components
+    /// (music is left out: a level names every theme but plays one).
+    static std::vector<std::string> ClipsNamedIn(const World& world);
+
 private:
     std::vector<Ref<AudioSource>> playing_;
+    std::string preparedScene_;
+    bool prepared_ = false;
 };
 
 }  // namespace kv::audio

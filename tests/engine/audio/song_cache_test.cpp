@@ -1,0 +1,118 @@
+// Rendered songs come back from the disk cache exactly as rendered; an edited
+// text or a damaged file is a miss, never a wrong or broken clip.
+#include "engine/audio/song_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/source/audio_system.h"
+#include "support/test_world.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SongCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(music_);
+        Song(
+            "tempo 120\nscale D4 yo\nloop on\ntrack lead flute\npattern lead a 0 2 4 2\n"
+            "section A\n  lead a\nend\nplay A\n");
+    }
+    void Song(const std::string& text) { std::ofstream(music_ / "theme_nui.txt") << text; }
+    size_t FilesInCache() const {
+        size_t n = 0;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(cache_.path(), ec)) n += e.is_regular_file();
+        return n;
+    }
+    test::TempDir root_;
+    fs::path music_ = root_.path() / "music";
+    test::TempDir cache_;
+};
+
+TEST_F(SongCacheTest, SecondBankReadsTheSameSamplesBackFromDisk) {
+    std::vector<int16_t> rendered;
+    {
+        SoundBank bank(music_.string());
+        bank.SetSongCache(audio::SongCache(cache_.path()));
+        const PcmClip* clip = bank.Get("theme_nui");
+        ASSERT_NE(clip, nullptr);
+        rendered = clip->samples;
+    }
+    ASSERT_EQ(FilesInCache(), 1u);
+    // The same text: read back, byte for byte.
+    std::ifstream in(music_ / "theme_nui.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    audio::SongCache cache(cache_.path());
+    auto back = cache.Load("theme_nui", audio::SongKey(text));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->samples, rendered);
+    SoundBank again(music_.string());
+    again.SetSongCache(cache);
+    ASSERT_NE(again.Get("theme_nui"), nullptr);
+    EXPECT_EQ(again.Get("theme_nui")->samples, rendered);
+}
+
+TEST_F(SongCacheTest, EditedTextRendersAfreshAndReplacesTheOldFile) {
+    {
+        SoundBank bank(music_.string());
+        bank.SetSongCache(audio::SongCache(cache_.path()));
+        ASSERT_NE(bank.Get("theme_nui"), nullptr);
+    }
+    Song(
+        "tempo 90\nscale D4 yo\nloop on\ntrack lead koto\npattern lead a 0 . 4 .\n"
+        "section A\n  lead a\nend\nplay A\n");
+    SoundBank bank(music_.string());
+    bank.SetSongCache(audio::SongCache(cache_.path()));
+    const PcmClip* clip = bank.Get("theme_nui");
+    ASSERT_NE(clip, nullptr);
+    SoundBank plain(music_.string());
+    EXPECT_EQ(clip->samples, plain.Get("theme_nui")->samples);
+    EXPECT_EQ(FilesInCache(), 1u);  // the render of the old text is gone
+}
+
+TEST_F(SongCacheTest, DamagedFilesAreMisses) {
+    audio::SongCache cache(cache_.path());
+    PcmClip clip;
+    clip.samples = {1, -1, 2, -2};
+    cache.Store("theme_nui", 42, clip);
+    ASSERT_TRUE(cache.Load("theme_nui", 42).has_value());
+    EXPECT_FALSE(cache.Load("theme_nui", 43).has_value());  // another text
+    const fs::path file = fs::directory_iterator(cache_.path())->path();
+    fs::resize_file(file, fs::file_size(file) - 2);  // cut short
+    EXPECT_FALSE(cache.Load("theme_nui", 42).has_value());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "garbage";
+    EXPECT_FALSE(cache.Load("theme_nui", 42).has_value());
+    EXPECT_FALSE(audio::SongCache().Load("theme_nui", 42).has_value());  // no cache at all
+}
+
+TEST_F(SongCacheTest, WarmingPutsEverySongOnDiskAndKeepsNoneInMemory) {
+    SoundBank bank(music_.string());
+    bank.SetSongCache(audio::SongCache(cache_.path()));
+    bank.WarmSongCache();
+    for (int i = 0; i < 500 && FilesInCache() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(FilesInCache(), 1u);  // the one song of this music folder
+    EXPECT_EQ(bank.CachedCount(), 0u);
+}
+
+class ScenePrefetch : public test::WorldFixture {};
+
+TEST_F(ScenePrefetch, NamesTheSceneEffectsButNoMusic) {
+    Load("a", R"({"objects": [
+        {"name": "Gate", "components": [{"type": "AudioSource", "clip": "finish"}]},
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "theme_menu"}]},
+        {"name": "Off", "active": false, "components": [{"type": "AudioSource", "clip": "coin_1"}]},
+        {"name": "Odd", "components": [{"type": "AudioSource", "clip": "not_a_clip"}]}]})");
+    EXPECT_EQ(audio::AudioSourceSystem::ClipsNamedIn(*world),
+              (std::vector<std::string>{"coin_1", "finish"}));
+}
+
+}  // namespace
+}  // namespace kv
