@@ -1,18 +1,8 @@
 #include "engine/app/frontend_options.h"
 
-#include <cstdlib>
+#include "engine/runtime/command_line.h"
 
 namespace kv {
-namespace {
-bool ParseInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (*end || v < 0 || v > 1000000000L) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-}  // namespace
 
 const char* FrontendUsage() {
     return "usage: kavelor [--scene NAME] [--windowed | --fullscreen] [--mute] [--size WxH]\n"
@@ -28,52 +18,33 @@ const char* FrontendUsage() {
 }
 
 std::string ParseFrontendOptions(int argc, char** argv, FrontendOptions& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--scene") {
-            if (!value(o.scene) || o.scene.empty()) return "--scene needs a name";
-        } else if (a == "--windowed") {
-            o.fullscreen = false;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--mute") {
-            o.mute = true;
-        } else if (a == "--software") {
-            o.software = true;
-        } else if (a == "--save-dir") {
-            if (!value(v)) return "--save-dir needs a directory";
-            o.saveDir = v;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return "--data-dir needs a directory";
-            o.dataDir = v;
-        } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1)
-                return "--frames needs a positive integer";
-        } else if (a == "--input") {
-            if (!value(v) || v.empty()) return "--input needs a file";
-            o.input = v;
-        } else if (a == "--screenshot") {
-            if (!value(v) || v.empty()) return "--screenshot needs a file";
-            o.screenshot = v;
-        } else if (a == "--size") {
-            if (!value(v)) return "--size needs WxH";
-            const auto x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
-                !ParseInt(v.substr(x + 1), o.height) || o.width < 320 || o.height < 180 ||
-                o.width > 16384 || o.height > 16384)
-                return "--size needs WxH, at least 320x180";
-        } else {
-            return "unknown argument '" + a + "'";
-        }
-    }
+    CommandLine cl;
+    cl.Flag("--help", o.help)
+        .Flag("-h", o.help)
+        .Text("--scene", o.scene, "a name")
+        .Choice("--windowed", o.fullscreen, false)
+        .Choice("--fullscreen", o.fullscreen, true)
+        .Flag("--mute", o.mute)
+        .Flag("--software", o.software)
+        .Text("--save-dir", o.saveDir, "a directory")
+        .Text("--data-dir", o.dataDir, "a directory")
+        .Integer("--frames", o.frames, 1, static_cast<int>(kMaxRunFrames))
+        .Text("--input", o.input, "a file")
+        .Text("--screenshot", o.screenshot, "a file")
+        .Custom(
+            "--size",
+            [&o](const std::string& v) {
+                const auto x = v.find('x');
+                long long w = 0, h = 0;
+                if (x == std::string::npos || !ParseInteger(v.substr(0, x), 320, 16384, w) ||
+                    !ParseInteger(v.substr(x + 1), 180, 16384, h))
+                    return std::string("needs WxH, from 320x180 to 16384x16384, got '" + v + "'");
+                o.width = static_cast<int>(w);
+                o.height = static_cast<int>(h);
+                return std::string();
+            },
+            "WxH");
+    if (std::string err = cl.Parse(argc, argv); !err.empty()) return err;
     if (o.screenshot && o.frames < 0) o.frames = 1;
     return {};
 }

@@ -27,6 +27,7 @@
 #include "engine/core/input_state.h"
 #include "engine/core/url_opener.h"
 #include "engine/headless/input_timeline.h"
+#include "engine/headless/timeline_file.h"
 #include "engine/input/bindings.h"
 #include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
@@ -165,6 +166,10 @@ int RunWindowed(int argc, char** argv) {
     }
 
     const std::filesystem::path dataDir = FindDataDir(o.dataDir, argv[0]);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "kavelor: %s\n", NoDataDirMessage(argv[0]).c_str());
+        return kDataError;
+    }
     std::unique_ptr<Runtime> rt;
     try {
         rt = Boot(dataDir, o.saveDir);
@@ -184,19 +189,11 @@ int RunWindowed(int argc, char** argv) {
     // A recorded timeline (the headless runner's format) replays in the window
     // at the runner's fixed 0.02 s frames, so the same file beats the same level.
     InputTimeline timeline;
-    if (o.input) {
-        std::ifstream in(*o.input);
-        if (!in) {
-            std::fprintf(stderr, "kavelor: cannot open input file %s\n", o.input->c_str());
-            return kUsage;
+    if (o.input)
+        if (std::string err; int code = LoadTimelineFile(*o.input, timeline, err)) {
+            std::fprintf(stderr, "kavelor: %s\n", err.c_str());
+            return code;
         }
-        try {
-            timeline = InputTimeline::Parse(in, *o.input);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "kavelor: %s\n", e.what());
-            return kDataError;
-        }
-    }
     const bool scripted = o.frames > 0 || o.input.has_value();
     render::VideoOptions vo;
     vo.fullscreen = o.fullscreen.value_or(!scripted && Prefs::GetInt(kPrefFullscreen, 0) != 0);

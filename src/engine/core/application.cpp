@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/core/url_opener.h"
+#include "engine/runtime/boot.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
 #include "platform/app.h"
@@ -42,7 +43,7 @@ std::string Application::identifier() {
 std::string Application::dataPath() {
     World* w = World::Current();
     if (w && w->catalog()) return w->catalog()->dataDir().string();
-    return KV_SOURCE_DATA_DIR;
+    return FindDataDir(std::nullopt, nullptr).string();
 }
 
 }  // namespace kv

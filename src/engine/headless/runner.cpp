@@ -11,9 +11,11 @@
 
 #include "engine/core/input_state.h"
 #include "engine/headless/input_timeline.h"
+#include "engine/headless/timeline_file.h"
 #include "engine/headless/watch.h"
 #include "engine/prefs/pref_text.h"
 #include "engine/runtime/boot.h"
+#include "engine/runtime/command_line.h"
 #include "engine/scene/data_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -50,62 +52,22 @@ void PrintHelp() {
 
 // Returns an error text, empty when the arguments are usable.
 std::string ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") continue;
-        if (a == "--scene") {
-            if (!value(o.scene)) return "--scene needs a name";
-        } else if (a == "--steps") {
-            if (!value(v)) return "--steps needs a number";
-            char* end = nullptr;
-            o.steps = std::strtoll(v.c_str(), &end, 10);
-            if (*end || o.steps < 0) return "--steps needs a non-negative integer";
-        } else if (a == "--seconds") {
-            if (!value(v)) return "--seconds needs a number";
-            char* end = nullptr;
-            o.seconds = std::strtod(v.c_str(), &end);
-            if (*end || !(o.seconds >= 0) || !std::isfinite(o.seconds))
-                return "--seconds needs a non-negative number";
-        } else if (a == "--input") {
-            if (!value(v)) return "--input needs a file";
-            o.input = v;
-        } else if (a == "--trace") {
-            if (!value(v)) return "--trace needs a file";
-            o.trace = v;
-        } else if (a == "--watch") {
-            if (!value(v)) return "--watch needs a path";
-            o.watches.push_back(v);
-        } else if (a == "--seed") {
-            if (!value(v)) return "--seed needs a number";
-            char* end = nullptr;
-            o.seed = std::strtoull(v.c_str(), &end, 10);
-            if (*end) return "--seed needs an integer";
-        } else if (a == "--save-dir") {
-            if (!value(v)) return "--save-dir needs a directory";
-            o.saveDir = v;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return "--data-dir needs a directory";
-            o.dataDir = v;
-        } else if (a == "--pref") {
-            if (!value(v)) return "--pref needs KEY=TYPE:VALUE";
-            o.prefs.push_back(v);
-        } else if (a == "--clock") {
-            if (!value(v)) return "--clock needs seconds since 1970";
-            char* end = nullptr;
-            o.clockStart = std::strtod(v.c_str(), &end);
-            if (*end) return "--clock needs a number";
-        } else if (a == "--dump-prefs") {
-            o.dumpPrefs = true;
-        } else {
-            return "unknown argument '" + a + "'";
-        }
-    }
+    CommandLine cl;
+    cl.Ignore("--headless")
+        .Text("--scene", o.scene, "a name")
+        .Integer("--steps", o.steps, 0, kMaxRunFrames)
+        .Number("--seconds", o.seconds, 0, kMaxRunFrames * 0.02)
+        .Text("--input", o.input, "a file")
+        .Text("--trace", o.trace, "a file")
+        .List("--watch", o.watches, "a path")
+        .Unsigned("--seed", o.seed)
+        .Text("--save-dir", o.saveDir, "a directory")
+        .Text("--data-dir", o.dataDir, "a directory")
+        .List("--pref", o.prefs, "KEY=TYPE:VALUE")
+        // Seconds since 1970, up to the year 9999.
+        .Number("--clock", o.clockStart, 0, 253402300799.0)
+        .Flag("--dump-prefs", o.dumpPrefs);
+    if (std::string err = cl.Parse(argc, argv); !err.empty()) return err;
     if (o.scene.empty()) return "--scene is required";
     if ((o.steps < 0) == (o.seconds < 0)) return "give exactly one of --steps and --seconds";
     return {};
@@ -139,19 +101,11 @@ int RunHeadless(int argc, char** argv) {
     const long long steps = o.steps >= 0 ? o.steps : std::llround(o.seconds / 0.02);
 
     InputTimeline timeline;
-    if (o.input) {
-        std::ifstream in(*o.input);
-        if (!in) {
-            std::fprintf(stderr, "kavelor: cannot open input file %s\n", o.input->c_str());
-            return kUsage;
+    if (o.input)
+        if (std::string err; int code = LoadTimelineFile(*o.input, timeline, err)) {
+            std::fprintf(stderr, "kavelor: %s\n", err.c_str());
+            return code;
         }
-        try {
-            timeline = InputTimeline::Parse(in, *o.input);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "kavelor: %s\n", e.what());
-            return kDataError;
-        }
-    }
     std::ofstream traceFile;
     std::ostream* traceOut = nullptr;
     if (o.trace) {
@@ -184,7 +138,9 @@ int RunHeadless(int argc, char** argv) {
     int code = 0;
     std::unique_ptr<Runtime> rt;
     try {
-        rt = Boot(FindDataDir(o.dataDir, argv[0]), o.saveDir);
+        const std::filesystem::path dataDir = FindDataDir(o.dataDir, argv[0]);
+        if (dataDir.empty()) throw DataError(NoDataDirMessage(argv[0]));
+        rt = Boot(dataDir, o.saveDir);
         for (auto& p : o.prefs) {
             std::string err;
             if (!ParsePrefAssignment(p, *rt->prefs, &err)) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
@@ -12,9 +13,14 @@
 
 namespace kv {
 
-/// --data-dir, else $KAVELOR_DATA, else ./data beside the binary, else the
-/// source tree's data folder.
+/// --data-dir when given; else the first of DataDirCandidates() that holds
+/// scenes/index.json; empty when none does.
 std::filesystem::path FindDataDir(const std::optional<std::string>& override, const char* argv0);
+/// Where the data is looked for, in order: $KAVELOR_DATA, data/ beside the
+/// binary, share/kavelor/data beside the binary's bin/, the install prefix.
+std::vector<std::filesystem::path> DataDirCandidates(const char* argv0);
+/// The error for an empty FindDataDir(), naming the places searched.
+std::string NoDataDirMessage(const char* argv0);
 
 struct Runtime {
     std::unique_ptr<PrefStore> prefs;

@@ -80,8 +80,15 @@ TEST(WindowBinary, NoDisplayExitsWithCodeFour) {
 
 TEST(WindowBinary, BadArgumentsAreAUsageError) {
     test::TempDir dir;
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames", "0"}, {"--frames"}, {"--size", "10x10"}, {"--bogus"}, {"--scene"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--frames", "0"},
+                                               {"--frames"},
+                                               {"--frames", "1e18"},
+                                               {"--frames", "99999999999"},
+                                               {"--size", "10x10"},
+                                               {"--size", "99999999999999999999x720"},
+                                               {"--bogus"},
+                                               {"--scene"}}) {
         auto r = test::RunKavelor(args, (dir.path() / "err.txt").string());
         EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.err;
     }

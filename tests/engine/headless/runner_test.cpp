@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "support/run_binary.h"
@@ -27,7 +29,16 @@ TEST_F(Runner, UsageErrorsExitWithTwo) {
              {"--steps", "3"},                                      // no scene
              {"--scene", "lab", "--steps", "x"},
              {"--scene", "lab", "--steps", "3", "--bogus"},
-             {"--scene", "lab", "--steps", "3", "--pref", "Coin=money:5"}}) {
+             {"--scene", "lab", "--steps", "3", "--pref", "Coin=money:5"},
+             // Numbers out of range are mistakes, never a run of 0 steps.
+             {"--scene", "lab", "--seconds", "1e18"},
+             {"--scene", "lab", "--seconds", "nan"},
+             {"--scene", "lab", "--seconds", "-1"},
+             {"--scene", "lab", "--steps", "99999999999999999999"},
+             {"--scene", "lab", "--steps", "3", "--seed", "-1"},
+             {"--scene", "lab", "--steps", "3", "--seed", "99999999999999999999"},
+             {"--scene", "lab", "--steps", "3", "--clock", "inf"},
+             {"--scene", "lab", "--steps", "3", "--clock", "1e300"}}) {
         EXPECT_EQ(Run(args).exitCode, 2) << args.back();
     }
     EXPECT_EQ(RunKavelor({"--headless", "--help"}, (tmp.path() / "e").string()).exitCode, 0);
@@ -48,6 +59,39 @@ TEST_F(Runner, DataErrorsExitWithThreeAndSayWhere) {
     EXPECT_NE(r.err.find("'GameParam'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("'speed'"), std::string::npos) << r.err;
     EXPECT_EQ(Run({"--scene", "nowhere", "--steps", "1"}).exitCode, 3);
+}
+
+// No source path is compiled in: a copy of the binary finds data/ beside
+// itself or share/kavelor/data beside its bin/, and with neither it says
+// where it looked and asks for --data-dir.
+TEST_F(Runner, DataIsFoundFromTheBinarysOwnPlace) {
+    const std::string scene = R"({"objects": [{"name": "Here"}]})";
+    tmp.Write("flat/data/scenes/index.json", R"({"scenes": ["s"]})");
+    tmp.Write("flat/data/scenes/s.json", scene);
+    tmp.Write("prefix/share/kavelor/data/scenes/index.json", R"({"scenes": ["s"]})");
+    tmp.Write("prefix/share/kavelor/data/scenes/s.json", scene);
+    std::filesystem::create_directories(tmp.path() / "prefix/bin");
+    std::filesystem::create_directories(tmp.path() / "alone");
+    const auto copy = std::filesystem::copy_options::overwrite_existing;
+    for (const char* at : {"flat/kavelor", "prefix/bin/kavelor", "alone/kavelor"})
+        std::filesystem::copy_file(KV_BINARY, tmp.path() / at, copy);
+    const char* env = std::getenv("KAVELOR_DATA");
+    const std::string saved = env ? env : "";
+    unsetenv("KAVELOR_DATA");
+    auto run = [&](const char* binary) {
+        const std::string cmd = Quote((tmp.path() / binary).string()) +
+                                " --headless --scene s --steps 1 --save-dir " +
+                                Quote((tmp.path() / "save").string()) + " 2>" +
+                                Quote((tmp.path() / "err.txt").string());
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run("flat/kavelor"), 0);
+    EXPECT_EQ(run("prefix/bin/kavelor"), 0);
+    EXPECT_EQ(run("alone/kavelor"), 3);
+    const std::string err = ReadLines((tmp.path() / "err.txt").string()).at(0);
+    EXPECT_NE(err.find("--data-dir"), std::string::npos) << err;
+    if (env) setenv("KAVELOR_DATA", saved.c_str(), 1);
 }
 
 TEST_F(Runner, TraceHasOneLinePerTickWithWatches) {
