@@ -11,6 +11,7 @@ ArtLibrary::ArtLibrary() {
     AddWorldSprites(makers_);
     AddEffectSprites(makers_);
     AddTitleSprites(makers_);
+    AddSoldierSprites(makers_);
 }
 
 ArtLibrary& ArtLibrary::Shared() {

@@ -9,9 +9,9 @@
 
 namespace kv {
 namespace {
-const std::set<std::string> kObjectKeys = {"name",       "tag",      "layer",    "active",
-                                           "position",   "rotation", "scale",    "persistent",
-                                           "components", "children", "template", "set"};
+const std::set<std::string> kObjectKeys = {
+    "name",       "tag",        "layer",    "active",   "position", "rotation", "scale",
+    "persistent", "components", "children", "template", "set",      "place"};
 
 Vec3 ReadVec3(const nlohmann::json& v, Vec3 def, const DataContext& where, const char* key) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
@@ -107,6 +107,8 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
     if (desc.contains("template")) return BuildTemplateInstance(desc, parent, path);
     if (desc.contains("set"))
         throw DataError(where.Describe() + ": 'set' is only for template instances");
+    if (desc.contains("place"))
+        throw DataError(where.Describe() + ": 'place' is only for template instances");
 
     const std::string name = desc.value("name", std::string("Object"));
     GameObject* obj = world_.CreateObject(name, parent);
@@ -159,7 +161,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
         // Build the template's content into `obj` itself.
         DataContext tw{file_, tname, "", ""};
         for (auto& [key, v] : inner.items())
-            if (!kObjectKeys.count(key) || key == "set")
+            if (!kObjectKeys.count(key) || key == "set" || key == "place")
                 throw DataError(tw.Describe() + ": unknown key '" + key + "'");
         ApplyCommon(*obj, inner, tw);
         const bool active = inner.value("active", true);
@@ -192,6 +194,18 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
             DataContext at = where;
             at.component = cls;
             ApplyComponent(*on, fields, at, nullptr, false);
+        }
+    }
+    if (desc.contains("place")) {
+        if (!desc["place"].is_object())
+            throw DataError(where.Describe() + ": 'place' must be an object");
+        for (auto& [child, at] : desc["place"].items()) {
+            Transform* t = obj->transform().Find(child);
+            if (!t)
+                throw DataError(where.Describe() + ": 'place' names a missing child '" + child +
+                                "'");
+            const Vec3 old = t->localPosition();
+            t->SetLocalPosition(ReadVec3(at, old, where, "place"));
         }
     }
     BuildBody(*obj, desc, where, nullptr, path);

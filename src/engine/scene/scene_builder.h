@@ -9,6 +9,7 @@
 //    "children": [ ...object descriptions... ]}
 // A template instance: {"template": "Shuriken", "name": ..., "position": ...,
 //    "set": {"ClassName": {fields}, "Child/Path:ClassName": {fields}},
+//    "place": {"Child/Path": [x, y]} (local positions of the template's children),
 //    "children": [extra children]}.
 // Object references are paths of names: scene-absolute ("Player/Body") in
 // scenes, relative to the template's root ("." or "Body") inside templates;

@@ -10,5 +10,6 @@ void AddInterfaceSprites(SpriteCatalogue& out);  // HUD icons, skill buttons, pa
 void AddWorldSprites(SpriteCatalogue& out);      // terrain, props, parallax layers, gates
 void AddEffectSprites(SpriteCatalogue& out);     // spark, puff, glow
 void AddTitleSprites(SpriteCatalogue& out);      // the emblem and the application icon
+void AddSoldierSprites(SpriteCatalogue& out);    // soldier frames, shield, muzzle flash
 
 }  // namespace kv::art
