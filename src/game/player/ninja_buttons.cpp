@@ -31,10 +31,37 @@ void NinjaMovementScript::Button_Jump_release() {}
 
 void NinjaMovementScript::ReadKeyboard() {
     if (Input::GetKeyDown("space")) Button_Jump_press();
-    if (Input::GetKeyDown("a")) Button_Left_press();
-    if (Input::GetKeyUp("a")) Button_Left_release();
-    if (Input::GetKeyDown("d")) Button_Right_press();
-    if (Input::GetKeyUp("d")) Button_Right_release();
+    if (Input::GetKeyDown("a")) {
+        Button_Left_press();
+        heldRunKey_ = 'a';
+    }
+    if (Input::GetKeyUp("a")) {
+        Button_Left_release();
+        if (heldRunKey_ == 'a') heldRunKey_ = 0;
+    }
+    if (Input::GetKeyDown("d")) {
+        Button_Right_press();
+        heldRunKey_ = 'd';
+    }
+    if (Input::GetKeyUp("d")) {
+        Button_Right_release();
+        if (heldRunKey_ == 'd') heldRunKey_ = 0;
+    }
+    ResumeHeldRunKey();
+}
+
+// A death, a board or a fade clears the run; a key held through it runs the
+// ninja again as soon as the controls are back, without a fresh press.
+void NinjaMovementScript::ResumeHeldRunKey() {
+    if (!heldRunKey_ || Btn_Left_bool || Btn_Right_bool || isDieing) return;
+    if (MainEventsLog* hub = MainEventsLog_script.get())
+        if (GameObject* controls = hub->PlayCanvas.get();
+            controls && !controls->activeInHierarchy())
+            return;
+    if (heldRunKey_ == 'a')
+        Button_Left_press();
+    else
+        Button_Right_press();
 }
 
 void NinjaMovementScript::Button_Jump_press() {

@@ -107,6 +107,8 @@ public:
     bool Checking = false;
     bool Freezz = false;
     bool isDieing = false;
+    /// The run key ("a" or "d") last pressed and still held, 0 for none.
+    char heldRunKey_ = 0;
 
     // Ability state.
     bool canFi = true;
@@ -203,6 +205,7 @@ private:
 
     // Frame and physics-step pieces.
     void ReadKeyboard();
+    void ResumeHeldRunKey();
     void HorizontalControl(Rigidbody2D& rb);
     void DashTravel(Rigidbody2D& rb);
     void UpdateAnimator(Rigidbody2D& rb);

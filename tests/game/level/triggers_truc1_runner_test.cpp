@@ -116,10 +116,13 @@ TEST(Truc1Level, PitsKillAndTheNinjaComesBackAtTheLastCheckpoint) {
     };
     const Case cases[] = {
         // Straight into the first pit: back where the level-start fade left us.
-        {"before any checkpoint", "60 key down d\n", 8.0f},
+        // The key is let go while the ninja is down (a key still held would
+        // run it again once the controls are back).
+        {"before any checkpoint", "60 key down d\n250 key up d\n", 8.0f},
         // Over the pit, through the first checkpoint, and back into the pit.
         {"after the first checkpoint",
-         "60 key down d\n150 key down space\n158 key up space\n230 key up d\n235 key down a\n",
+         "60 key down d\n150 key down space\n158 key up space\n230 key up d\n235 key down a\n"
+         "330 key up a\n",
          34.0f},
     };
     for (const Case& c : cases) {
