@@ -108,6 +108,36 @@ TEST(Truc1Level, RecordedRunReachesTheGateWithAllThreeScrolls) {
     EXPECT_GT(r.x(230), r.x(195) + 2);
 }
 
+// Checkpoints are trigger volumes and coins pickups, on layers of their own:
+// a shuriken flies on through them and a dash is not stopped by them.
+TEST(Truc1Level, ShurikensAndTheDashPassCheckpointsAndCoins) {
+    TempDir tmp;
+    const std::string n = "Ninja.NinjaMovementScript.";
+    // The first checkpoint stands at x 34; coins hang at x 50..55 at hand height.
+    // The camera is moved along: shurikens far from it are dropped unseen.
+    auto moveTo = [](int step, const char* x) {
+        const std::string at = std::to_string(step);
+        return at + " set Ninja.position " + x + ",0.75\n" + at + " set Camera.position " + x +
+               ",2\n";
+    };
+    const std::string timeline = moveTo(70, "32") + "72 call " + n + "Button_Fi_press\n" +
+                                 moveTo(100, "32") + "102 call " + n + "Button_Dash_press\n" +
+                                 moveTo(130, "47") + "132 call " + n + "Button_Fi_press\n";
+    LevelRun r = PlayTruc1(tmp, timeline, 175,
+                           {"--pref", "GuideTruc1Jump=int:1", "--watch", "R0.position", "--watch",
+                            "R0.active", "--watch", "R1.position", "--watch", "R1.active"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto farthest = [&](const std::string& s, int from, int to) {
+        float x = -1e9f;
+        for (int i = from; i < to && r.ticks.at(i)[s + ".active"].get<bool>(); ++i)
+            x = r.ticks.at(i)[s + ".position"][0].get<float>();
+        return x;
+    };
+    EXPECT_GT(farthest("R0", 73, 100), 36.0f) << "through the checkpoint";
+    EXPECT_NEAR(r.x(122) - r.x(101), 22 * 0.4f, 0.1f) << "the whole dash, through the checkpoint";
+    EXPECT_GT(farthest("R1", 133, 175), 57.0f) << "through the coins";
+}
+
 TEST(Truc1Level, PitsKillAndTheNinjaComesBackAtTheLastCheckpoint) {
     struct Case {
         const char* what;

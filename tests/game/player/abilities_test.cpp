@@ -123,6 +123,34 @@ TEST_F(Abilities, DashStopsShortOfTheWall) {
     EXPECT_GT(t.x(30), 28.5f);
 }
 
+// Trigger volumes and pickups are on their own layers, out of the dash's
+// and the shuriken's masks: neither is stopped by them.
+TEST_F(Abilities, DashPassesThroughTheCheckpointAndTheGate) {
+    // LabCheckpoint's volume spans x -10.5..-9.1, LabGate's 59.4..60.6.
+    for (float from : {-13.0f, 56.0f}) {
+        SCOPED_TRACE(from);
+        const auto t = Run(30,
+                           At(2, "set Ninja.position " + std::to_string(from) + ",0.75") +
+                               At(5, kCall + "Button_Dash_press"),
+                           {kNinja + "dashing"});
+        EXPECT_NEAR(t.x(24) - t.x(4), 22 * 0.4f, 0.05f) << "the whole dash";
+    }
+}
+
+TEST_F(Abilities, ShurikenFliesThroughPickupsAndTheCheckpoint) {
+    // Thrown right from between LabShield and LabScroll: the scroll, diamond,
+    // coin bag and coin (x -23..-14) and the checkpoint (x -10) lie ahead.
+    const auto t = Run(70,
+                       At(2, "set Ninja.position -24.5,0.75") + At(2, "set Camera.position -16,2") +
+                           At(5, kCall + "Button_Fi_press"),
+                       {"R0.active", "R0.position", "LabScroll.active", "LabCoin.active"});
+    float farthest = -1e9f;
+    for (int s = 5; s < 70 && t.b(s, "R0.active"); ++s) farthest = t.x(s, "R0");
+    EXPECT_GT(farthest, -8.0f) << "past the checkpoint";
+    EXPECT_TRUE(t.b(69, "LabScroll.active"));
+    EXPECT_TRUE(t.b(69, "LabCoin.active"));
+}
+
 TEST_F(Abilities, DisguiseRunsItsTimeThenCoolsDown) {
     const std::vector<std::string> w{
         kNinja + "isTransing", kNinja + "PlayerSpeed", kNinja + "timeToTrans", "Disguise.active",
