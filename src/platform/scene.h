@@ -60,11 +60,19 @@ public:
     /// re-parent), never returning to an earlier value; the physics layer
     /// compares it to keep bodies in step with moved objects.
     uint64_t version() const;
+    /// Engine side: where the object is drawn this frame. Objects moved by
+    /// the fixed physics step are shown between their poses before and after
+    /// the last step, by the share of a step the frame's clock is past it,
+    /// so motion is as smooth at 60 or 144 Hz as the simulation allows.
+    Vec3 drawnPosition() const;
 
 private:
     friend class GameObject;
     friend class World;
     void Touch();
+    /// Before the local position changes: notes the pose a fixed step starts from.
+    void NoteMove();
+    Vec3 DrawnLocal(const World& w) const;
     GameObject* owner_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -72,6 +80,9 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
+    Vec3 stepStart_{};        // local position when the last fixed step first moved it
+    uint64_t stepMark_ = 0;   // the fixed step that set stepStart_
+    bool interpolate_ = false;
 };
 
 /// Base of every behaviour. Override the lifecycle methods you need.

@@ -9,7 +9,7 @@ Camera2D CameraOf(const World& world) {
     Camera2D cam;
     for (const auto& up : world.objects())
         if (!up->destroyed() && up->CompareTag("Cam") && up->activeInHierarchy()) {
-            cam.centre = up->transform().position().xy();
+            cam.centre = up->transform().drawnPosition().xy();
             // A tiny or broken size would divide the screen by nothing.
             if (const auto* c = up->GetComponent<Camera>();
                 c && c->orthographicSize > 0.5f && c->orthographicSize < 1000.0f)

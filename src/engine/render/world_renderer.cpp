@@ -88,7 +88,7 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.flip = static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) |
                                             (flipV ? SDL_FLIP_VERTICAL : 0));
     it.centre = {fx * it.dst.w, fy * it.dst.h};
-    const Vec2 p = camera_.WorldToScreen(t.position().xy());
+    const Vec2 p = camera_.WorldToScreen(t.drawnPosition().xy());
     it.dst.x = p.x - it.centre.x;
     it.dst.y = p.y - it.centre.y;
     it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
@@ -185,7 +185,7 @@ void WorldRenderer::AddText(const TextMesh& tm, const GameObject& obj, std::uint
     it.dst.w = tex->width * k * std::fabs(scale.x) / sy;
     it.dst.h = tex->height * k;
     it.centre = {ax * it.dst.w, ay * it.dst.h};
-    const Vec2 p = camera_.WorldToScreen(t.position().xy());
+    const Vec2 p = camera_.WorldToScreen(t.drawnPosition().xy());
     it.dst.x = p.x - it.centre.x;
     it.dst.y = p.y - it.centre.y;
     it.angle = -t.eulerAngles().z;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/world.h"
 #include "platform/scene.h"
 
 namespace kv {
@@ -39,11 +40,13 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+    NoteMove();
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Touch();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    NoteMove();
     localPosition_ = p;
     Touch();
 }
@@ -104,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     Touch();
+    interpolate_ = false;  // the pose before is in another parent's space
     if (owner_) {
         // Re-parenting can change whether the object is live.
         owner_->SetActive(owner_->activeSelf());
@@ -147,6 +151,28 @@ uint64_t Transform::version() const {
     uint64_t v = version_;
     for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
     return v;
+}
+
+void Transform::NoteMove() {
+    if (owner_) owner_->world().NoteMove(*this);
+}
+
+Vec3 Transform::DrawnLocal(const World& w) const {
+    if (!interpolate_ || stepMark_ != w.stepSerial()) return localPosition_;
+    const Vec3 d = stepStart_ - localPosition_;
+    // Farther than anything moves in one step: a teleport, shown at once.
+    constexpr float kMaxStep = 3.0f;
+    if (std::fabs(d.x) > kMaxStep || std::fabs(d.y) > kMaxStep) return localPosition_;
+    return localPosition_ + d * (1.0f - w.interpolationAlpha());
+}
+
+Vec3 Transform::drawnPosition() const {
+    if (!owner_) return position();
+    const World& w = owner_->world();
+    Vec3 p = DrawnLocal(w);
+    for (const Transform* a = parent_; a; a = a->parent_)
+        p = Apply(p, a->DrawnLocal(w), a->localEuler_, a->localScale_);
+    return p;
 }
 
 void Transform::Touch() {

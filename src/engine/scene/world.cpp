@@ -57,6 +57,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(this));
     obj->name_ = std::move(name);
     GameObject* raw = obj.get();
+    // Made during a fixed step: first shown where it is placed, not swept in.
+    if (clock_.inFixedStep) raw->transform_.stepMark_ = stepSerial_;
     objects_.push_back(std::move(obj));
     if (parent) {
         raw->transform_.parent_ = parent;
@@ -411,6 +413,7 @@ void World::Tick(double realDt) {
         k.fixedUs += k.fixedStepUs;
         ++steps;
         k.inFixedStep = true;
+        ++stepSerial_;
         k.deltaUs = k.fixedStepUs;
         RunList(fixedList_, &Component::FixedUpdate);
         for (auto& s : systems_) s->FixedStep(k.fixedStepUs / 1e6);
@@ -430,6 +433,13 @@ void World::Tick(double realDt) {
     for (auto& s : systems_) s->LateFrame(scaledDt / 1e6);
     EndOfFrame();
     inTick_ = false;
+}
+
+float World::interpolationAlpha() const {
+    if (clock_.fixedStepUs <= 0) return 1.0f;
+    const float a = static_cast<float>(clock_.fixedAccumulatorUs) /
+                    static_cast<float>(clock_.fixedStepUs);
+    return std::clamp(a, 0.0f, 1.0f);
 }
 
 void World::EndOfFrame() {

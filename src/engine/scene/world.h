@@ -107,6 +107,23 @@ public:
 
     std::vector<Component*> LiveComponents() const;
 
+    // Drawing between fixed steps.
+    /// Counts fixed steps; a transform moved in the last one remembers it.
+    uint64_t stepSerial() const { return stepSerial_; }
+    /// How far the clock is past the last fixed step, in steps (0..1).
+    float interpolationAlpha() const;
+    /// A transform's local position is about to change.
+    void NoteMove(Transform& t) {
+        if (clock_.inFixedStep) {
+            if (t.stepMark_ == stepSerial_) return;
+            t.stepMark_ = stepSerial_;
+            t.stepStart_ = t.localPosition_;
+            t.interpolate_ = true;
+        } else {
+            t.interpolate_ = false;  // moved by frame code: drawn where it is
+        }
+    }
+
 private:
     struct Invocation {
         HandleId comp;
@@ -155,6 +172,7 @@ private:
     // back when a load fails after applying the new ones.
     nlohmann::json sceneBlocks_ = nlohmann::json::object();
     bool inTick_ = false;
+    uint64_t stepSerial_ = 1;
 };
 
 }  // namespace kv
