@@ -7,10 +7,12 @@ namespace kv {
 const char* FrontendUsage() {
     return "usage: kavelor [--scene NAME] [--windowed | --fullscreen] [--mute] [--size WxH]\n"
            "               [--save-dir DIR] [--data-dir DIR] [--software]\n"
-           "               [--frames N [--screenshot FILE.png]] [--input FILE]\n"
+           "               [--frames N [--screenshot FILE.png]] [--input FILE] [--record FILE]\n"
            "       kavelor --headless ...   (see kavelor --headless --help)\n"
            "  --frames N       render N frames, then quit (with --screenshot: write the last one)\n"
            "  --input FILE     replay a recorded input timeline at 0.02 s a frame\n"
+           "  --record FILE    write what you play as an input timeline (for --input);\n"
+           "                   the game runs at fixed 0.02 s frames while recording\n"
            "keys: space/w/up jump, a/d or arrows run, j shuriken, k dash, l disguise,\n"
            "      h hold to place a checkpoint, escape/p pause, F11 or Alt+Enter fullscreen,\n"
            "      F12 screenshot into the save directory\n"
@@ -30,6 +32,7 @@ std::string ParseFrontendOptions(int argc, char** argv, FrontendOptions& o) {
         .Text("--data-dir", o.dataDir, "a directory")
         .Integer("--frames", o.frames, 1, static_cast<int>(kMaxRunFrames))
         .Text("--input", o.input, "a file")
+        .Text("--record", o.record, "a file")
         .Text("--screenshot", o.screenshot, "a file")
         .Custom(
             "--size",

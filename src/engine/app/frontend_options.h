@@ -13,6 +13,7 @@ struct FrontendOptions {
     int frames = -1;                        // stop after this many frames (-1: run until quit)
     std::optional<std::string> screenshot;  // PNG written after the last frame
     std::optional<std::string> input;       // a recorded timeline played at 0.02 s a frame
+    std::optional<std::string> record;      // write the player's input as a timeline
     int width = 0, height = 0;              // --size WxH; 0: the saved size
     bool software = false;
     bool help = false;

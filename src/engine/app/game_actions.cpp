@@ -1,6 +1,7 @@
 #include "engine/app/game_actions.h"
 
 #include "engine/core/input_state.h"
+#include "engine/headless/timeline_recorder.h"
 #include "engine/scene/world.h"
 #include "platform/reflect.h"
 #include "platform/time.h"
@@ -28,9 +29,11 @@ Component* FindByClassName(World& w, std::string_view className) {
 }  // namespace
 
 void GameActions::KeyDown(std::string_view key) {
+    if (TimelineRecorder::active) TimelineRecorder::active->Key(key, true);
     InputState::Press(key);
 }
 void GameActions::KeyUp(std::string_view key) {
+    if (TimelineRecorder::active) TimelineRecorder::active->Key(key, false);
     InputState::Release(key);
 }
 
@@ -51,6 +54,7 @@ Button* GameActions::FindButton(std::string_view name) const {
 void GameActions::ButtonDown(std::string_view name) {
     Button* b = FindButton(name);
     if (!b) return;
+    if (TimelineRecorder::active) TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
     b->Press();
     pressed_[std::string(name)] = b->handle();
 }
@@ -59,7 +63,11 @@ void GameActions::ButtonUp(std::string_view name) {
     auto it = pressed_.find(name);
     if (it == pressed_.end()) return;
     // The button may have gone with its scene; a checked handle says so.
-    if (auto* b = static_cast<Button*>(handles::Resolve(it->second))) b->Release();
+    if (auto* b = static_cast<Button*>(handles::Resolve(it->second))) {
+        if (TimelineRecorder::active)
+            TimelineRecorder::active->Button(b->gameObject()->name(), "Release");
+        b->Release();
+    }
     pressed_.erase(it);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/app/ui_pointer_surface.h"
 
+#include "engine/headless/timeline_recorder.h"
 #include "engine/render/camera.h"
 #include "engine/render/ui_renderer.h"
 #include "platform/ui.h"
@@ -39,8 +40,10 @@ input::PointerSurface::Target UiPointerSurface::HitTest(float x, float y) {
 
 void UiPointerSurface::Press(Target t, float x, float) {
     Component* c = Resolve(t);
-    if (auto* b = dynamic_cast<Button*>(c))
+    if (auto* b = dynamic_cast<Button*>(c)) {
+        if (TimelineRecorder::active) TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
         b->Press();
+    }
     else if (auto* s = dynamic_cast<Slider*>(c))
         SlideTo(*s, x);
 }
@@ -53,9 +56,14 @@ void UiPointerSurface::Release(Target t, float x, float y, bool cancelled) {
     auto* b = dynamic_cast<Button*>(Resolve(t));
     if (!b) return;
     const bool wasPressed = b->isPressed();
+    const bool click = !cancelled && wasPressed && HitTest(x, y) == t;
+    if (TimelineRecorder::active) {
+        TimelineRecorder::active->Button(b->gameObject()->name(), "Release");
+        if (click) TimelineRecorder::active->Button(b->gameObject()->name(), "Click");
+    }
     b->Release();
     // A tap that ends on the button it began on is a click.
-    if (!cancelled && wasPressed && HitTest(x, y) == t) b->Click();
+    if (click) b->Click();
 }
 
 }  // namespace kv

@@ -28,6 +28,7 @@
 #include "engine/core/url_opener.h"
 #include "engine/headless/input_timeline.h"
 #include "engine/headless/timeline_file.h"
+#include "engine/headless/timeline_recorder.h"
 #include "engine/input/bindings.h"
 #include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
@@ -195,6 +196,19 @@ int RunWindowed(int argc, char** argv) {
             return code;
         }
     const bool scripted = o.frames > 0 || o.input.has_value();
+    // A recording steps like a replay, so the file it writes beats the same run.
+    const bool fixedSteps = scripted || o.record.has_value();
+    TimelineRecorder recorder;
+    if (o.record) {
+        if (!recorder.Open(*o.record, o.scene.empty() ? "<first scene>" : o.scene)) {
+            std::fprintf(stderr, "kavelor: cannot write %s\n", o.record->c_str());
+            return kUsage;
+        }
+        TimelineRecorder::active = &recorder;
+    }
+    struct RecorderUnhook {
+        ~RecorderUnhook() { TimelineRecorder::active = nullptr; }
+    } recorderUnhook;
     render::VideoOptions vo;
     vo.fullscreen = o.fullscreen.value_or(!scripted && Prefs::GetInt(kPrefFullscreen, 0) != 0);
     vo.width = o.width > 0 ? o.width : scripted ? 1280 : Prefs::GetInt(kPrefWidth, 1280);
@@ -299,6 +313,7 @@ int RunWindowed(int argc, char** argv) {
     std::string lastScene = world->sceneName();
 
     while (running) {
+        recorder.SetStep(frame);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
@@ -327,7 +342,7 @@ int RunWindowed(int argc, char** argv) {
         double dt = (now - last) / freq;
         last = now;
         // Scripted runs step like the headless runner, so their frames repeat.
-        dt = scripted ? 0.02 : ClampFrameSeconds(dt);
+        dt = fixedSteps ? 0.02 : ClampFrameSeconds(dt);
         if (const auto* acts = timeline.At(frame))
             for (const auto& a : *acts)
                 if (std::string err = ApplyAction(a); !err.empty())
@@ -377,7 +392,10 @@ int RunWindowed(int argc, char** argv) {
             SDL_Delay(20);
         }
 
-        if (const double budget = FrameBudgetSeconds(Application::targetFrameRate(), vsynced);
+        // A recording is paced at its 0.02 s steps so it plays at the real speed.
+        if (const double budget = o.record ? 0.02
+                                           : FrameBudgetSeconds(Application::targetFrameRate(),
+                                                                vsynced);
             budget > 0 && !scripted) {
             const double spent = (SDL_GetPerformanceCounter() - now) / freq;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
