@@ -1,3 +1,22 @@
 # Level tools: the Tiled tileset exporter and the level overview renderer.
 add_executable(export_tileset ${CMAKE_SOURCE_DIR}/tools/level_tools/export_tileset.cpp)
 target_link_libraries(export_tileset PRIVATE kavelor_core)
+
+add_executable(lint_levels
+  ${CMAKE_SOURCE_DIR}/tools/level_tools/lint_levels.cpp
+  ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp)
+target_link_libraries(lint_levels PRIVATE kavelor_core)
+if(KV_BUILD_TESTS)
+  # The linter's own checks run in the unit tests; the real levels through the tool.
+  target_sources(kavelor_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp)
+  target_include_directories(kavelor_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/level_tools)
+  add_test(NAME LintLevels COMMAND ${CMAKE_SOURCE_DIR}/tools/lint-levels)
+  set_tests_properties(LintLevels PROPERTIES
+    ENVIRONMENT "LINT_LEVELS_BIN=$<TARGET_FILE:lint_levels>")
+  add_dependencies(kavelor_tests lint_levels)
+endif()
+
+add_executable(level_overview
+  ${CMAKE_SOURCE_DIR}/tools/level_tools/overview.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art_preview/scene_mock.cpp)
+target_link_libraries(level_overview PRIVATE kavelor_core)

@@ -54,7 +54,8 @@ Button* GameActions::FindButton(std::string_view name) const {
 void GameActions::ButtonDown(std::string_view name) {
     Button* b = FindButton(name);
     if (!b) return;
-    if (TimelineRecorder::active) TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
+    if (TimelineRecorder::active)
+        TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
     b->Press();
     pressed_[std::string(name)] = b->handle();
 }

@@ -41,10 +41,10 @@ input::PointerSurface::Target UiPointerSurface::HitTest(float x, float y) {
 void UiPointerSurface::Press(Target t, float x, float) {
     Component* c = Resolve(t);
     if (auto* b = dynamic_cast<Button*>(c)) {
-        if (TimelineRecorder::active) TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
+        if (TimelineRecorder::active)
+            TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
         b->Press();
-    }
-    else if (auto* s = dynamic_cast<Slider*>(c))
+    } else if (auto* s = dynamic_cast<Slider*>(c))
         SlideTo(*s, x);
 }
 

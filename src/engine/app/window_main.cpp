@@ -393,9 +393,8 @@ int RunWindowed(int argc, char** argv) {
         }
 
         // A recording is paced at its 0.02 s steps so it plays at the real speed.
-        if (const double budget = o.record ? 0.02
-                                           : FrameBudgetSeconds(Application::targetFrameRate(),
-                                                                vsynced);
+        if (const double budget =
+                o.record ? 0.02 : FrameBudgetSeconds(Application::targetFrameRate(), vsynced);
             budget > 0 && !scripted) {
             const double spent = (SDL_GetPerformanceCounter() - now) / freq;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

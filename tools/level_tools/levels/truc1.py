@@ -9,7 +9,7 @@ m = Map("truc1", origin=(-8, -3), size=(252, 18), world="truc",
 B = -3  # ground blocks reach the bottom of the view
 KILL = (-3.0, -2.0)  # just below the view: a fall kills as it leaves the screen
 
-m.wall(-8, -6, B, 14)
+m.wall(-8, -6, B, 15)
 m.ground(-6, 26, 0, B)
 m.platform(17, 20, 3)
 m.ground(31, 60, 0, B)
@@ -27,7 +27,7 @@ m.platform(192, 195, 1)
 m.platform(201, 204, 1)
 m.ground(207, 217, 1, B)
 m.ground(217, 244, 7, B)
-m.wall(242, 244, 7, 14)
+m.wall(242, 244, 7, 15)
 
 for x0, x1 in [(26, 31), (90, 97), (150, 156), (186, 207)]:
     m.rect("killzone", x0, x1, *KILL)

@@ -1,0 +1,91 @@
+// The level linter finds the faults it is there for, and a sound level passes.
+#include "lint.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+namespace {
+using nlohmann::json;
+
+json Solid(const std::string& n, float x, float y, float w, float h) {
+    return {{"name", n},
+            {"tag", "Wall"},
+            {"position", {x, y}},
+            {"components", {{{"type", "BoxCollider2D"}, {"size", {w, h}}}}}};
+}
+json Placed(const std::string& t, const std::string& n, float x, float y) {
+    return {{"template", t}, {"name", n}, {"position", {x, y}}};
+}
+
+// A 40-unit map with ground on both sides of a pit at x 18..22; view -2..15.
+struct Level {
+    tiled::Map map;
+    json scene;
+    Level() {
+        map.width = 40;
+        map.height = 18;
+        map.properties = {{"originX", "float", 0},
+                          {"originY", "float", -3},
+                          {"cameraY", "float", 6.5},
+                          {"cameraSize", "float", 8.5}};
+        json kill = Placed("killzone", "Pit", 20, -2.5);
+        kill["set"]["BoxCollider2D"]["size"] = {4, 1};
+        scene["objects"] = {Solid("Left", 9, -1.5, 18, 3),
+                            Solid("Right", 31, -1.5, 18, 3),
+                            kill,
+                            Placed("checkpoint", "C", 10, 0),
+                            Placed("gate", "G", 35, 0),
+                            Placed("pickup_scroll", "S1", 5, 1),
+                            Placed("pickup_scroll", "S2", 20, 4),
+                            Placed("pickup_scroll", "S3", 30, 1),
+                            {{"name", "Ninja"}, {"position", {2, 0.75}}}};
+    }
+    std::vector<std::string> Lint() const { return lint::LintLevel(map, scene, "lvl"); }
+};
+
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+    for (auto& l : v)
+        if (l.find(s) != std::string::npos) return true;
+    return false;
+}
+
+TEST(LintLevels, ASoundLevelPasses) {
+    EXPECT_EQ(Level().Lint(), std::vector<std::string>{});
+}
+
+TEST(LintLevels, EachFaultIsReported) {
+    struct Case {
+        const char* what;
+        void (*spoil)(json& objects);
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"no gate", [](json& o) { o.erase(4); }, "exactly one exit gate"},
+        {"two scrolls", [](json& o) { o.erase(7); }, "exactly three scrolls"},
+        {"no checkpoint", [](json& o) { o.erase(3); }, "at least one checkpoint"},
+        {"pit without kill zone", [](json& o) { o.erase(2); }, "has no kill zone"},
+        {"kill zone far below", [](json& o) { o[2]["position"][1] = -9; }, "has no kill zone"},
+        {"overlapping solids", [](json& o) { o.push_back(Solid("Rock", 10, 0, 2, 2)); }, "overlap"},
+        {"coin in the ground",
+         [](json& o) { o.push_back(Placed("pickup_coin", "Buried", 8, -1.5)); },
+         "inside the solid"},
+        {"scroll under the HUD", [](json& o) { o[6]["position"][1] = 12.5; }, "under the HUD"},
+        {"ledge under the HUD", [](json& o) { o.push_back(Solid("High", 25, 11, 3, 0.5)); },
+         "puts the ninja under the HUD"},
+        {"start in the air", [](json& o) { o[8]["position"][1] = 5; }, "does not start on ground"},
+        {"outside the map", [](json& o) { o[5]["position"][0] = 55; }, "outside the map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level l;
+        c.spoil(l.scene["objects"]);
+        EXPECT_TRUE(Has(l.Lint(), c.expect)) << l.Lint().size();
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,169 @@
+#include "lint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kv::lint {
+namespace {
+using nlohmann::json;
+
+struct Box {
+    std::string name;
+    float x0, x1, y0, y1;
+    bool Spans(float x) const { return x > x0 && x < x1; }
+};
+
+// The interface's top band (hearts, coins, scrolls) as a share of the view's height.
+constexpr float kHudShare = 0.16f;
+// How tall the ninja stands above what it stands on.
+constexpr float kNinjaHeight = 2.2f;
+// The ninja's position sits this far above its feet.
+constexpr float kFeet = 0.75f;
+
+std::optional<std::pair<float, float>> Pos(const json& o) {
+    if (!o.contains("position") || !o["position"].is_array() || o["position"].size() < 2)
+        return std::nullopt;
+    return std::make_pair(o["position"][0].get<float>(), o["position"][1].get<float>());
+}
+
+std::string Fmt(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+}  // namespace
+
+std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
+                                   const std::string& name) {
+    std::vector<std::string> out;
+    auto fail = [&](const std::string& what) { out.push_back(name + ": " + what); };
+
+    float ox = 0, oy = 0, camY = 0, camSize = 0;
+    bool hasCamY = false, hasCamSize = false;
+    for (auto& p : map.properties) {
+        if (p.name == "originX") ox = p.value.get<float>();
+        if (p.name == "originY") oy = p.value.get<float>();
+        if (p.name == "cameraY") camY = p.value.get<float>(), hasCamY = true;
+        if (p.name == "cameraSize") camSize = p.value.get<float>(), hasCamSize = true;
+    }
+    if (!hasCamY || !hasCamSize) fail("the map needs cameraY and cameraSize");
+    const float mapX0 = ox, mapX1 = ox + static_cast<float>(map.width);
+    const float mapY0 = oy, mapY1 = oy + static_cast<float>(map.height);
+    const float viewBottom = camY - camSize, viewTop = camY + camSize;
+    const float hudLine = viewTop - kHudShare * 2 * camSize;
+
+    std::vector<Box> solids, kills;
+    int gates = 0, scrolls = 0, checkpoints = 0;
+    std::vector<std::pair<std::string, std::pair<float, float>>> pickups, standing;
+    bool hasStart = false;
+    std::pair<float, float> start{0, 0};
+    for (auto& o : scene["objects"]) {
+        const std::string n = o.value("name", "");
+        const std::string t = o.value("template", "");
+        auto p = Pos(o);
+        if (n == "Ninja" && p) hasStart = true, start = *p;
+        if (p && (p->first < mapX0 - 0.01f || p->first > mapX1 + 0.01f ||
+                  p->second < mapY0 - 0.01f || p->second > mapY1 + 0.01f))
+            fail("'" + n + "' lies outside the map");
+        if (o.value("tag", "") == "Wall" && o.contains("components"))
+            for (auto& c : o["components"])
+                if (c.value("type", "") == "BoxCollider2D" && !c.value("isTrigger", false) && p) {
+                    const float w = c["size"][0].get<float>(), h = c["size"][1].get<float>();
+                    solids.push_back({n, p->first - w / 2, p->first + w / 2, p->second - h / 2,
+                                      p->second + h / 2});
+                }
+        if (t == "killzone" && p) {
+            float w = 10, h = 1;
+            if (o.contains("set") && o["set"].contains("BoxCollider2D") &&
+                o["set"]["BoxCollider2D"].contains("size")) {
+                w = o["set"]["BoxCollider2D"]["size"][0].get<float>();
+                h = o["set"]["BoxCollider2D"]["size"][1].get<float>();
+            }
+            kills.push_back(
+                {n, p->first - w / 2, p->first + w / 2, p->second - h / 2, p->second + h / 2});
+        }
+        if (t == "gate") ++gates;
+        if (t == "pickup_scroll") ++scrolls;
+        if (t == "checkpoint") ++checkpoints;
+        if (t.rfind("pickup_", 0) == 0 && p) pickups.push_back({n, *p});
+        if ((t == "gate" || t == "checkpoint") && p) standing.push_back({n, *p});
+    }
+
+    if (gates != 1) fail("needs exactly one exit gate, has " + std::to_string(gates));
+    if (scrolls != 3) fail("needs exactly three scrolls, has " + std::to_string(scrolls));
+    if (checkpoints < 1) fail("needs at least one checkpoint");
+
+    auto groundUnder = [&](float x, float y) -> const Box* {
+        const Box* best = nullptr;
+        for (auto& s : solids)
+            if (x >= s.x0 && x <= s.x1 && s.y1 <= y + 0.01f && (!best || s.y1 > best->y1))
+                best = &s;
+        return best;
+    };
+    if (!hasStart) {
+        fail("has no ninja");
+    } else if (const Box* g = groundUnder(start.first, start.second - kFeet);
+               !g || start.second - kFeet - g->y1 > 0.5f) {
+        fail("the ninja does not start on ground");
+    }
+    for (auto& [n, p] : standing)
+        if (const Box* g = groundUnder(p.first, p.second); !g || p.second - g->y1 > 0.3f)
+            fail("'" + n + "' does not stand on ground");
+
+    for (size_t i = 0; i < solids.size(); ++i)
+        for (size_t j = i + 1; j < solids.size(); ++j) {
+            const Box &a = solids[i], &b = solids[j];
+            const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (w > 0.01f && h > 0.01f)
+                fail("solids '" + a.name + "' and '" + b.name + "' overlap");
+        }
+
+    for (auto& [n, p] : pickups) {
+        for (auto& s : solids)
+            if (p.first > s.x0 + 0.1f && p.first < s.x1 - 0.1f && p.second > s.y0 + 0.1f &&
+                p.second < s.y1 - 0.1f)
+                fail("'" + n + "' is inside the solid '" + s.name + "'");
+        if (p.second > hudLine - 0.5f)
+            fail("'" + n + "' at y " + Fmt(p.second) + " sits under the HUD (keep below " +
+                 Fmt(hudLine - 0.5f) + ")");
+        if (p.second < viewBottom + 0.5f) fail("'" + n + "' is below the view");
+    }
+    for (auto& [n, p] : standing)
+        if (p.second + kNinjaHeight > hudLine) fail("'" + n + "' stands under the HUD");
+
+    // Standing places: solid tops under the view's top (walls that reach it are bounds).
+    for (auto& s : solids) {
+        if (s.y1 >= viewTop - 0.01f) continue;
+        if (s.y1 + kNinjaHeight > hudLine)
+            fail("standing on '" + s.name + "' (top " + Fmt(s.y1) +
+                 ") puts the ninja under the HUD; keep tops at or below " +
+                 Fmt(hudLine - kNinjaHeight) + " or raise it past the view");
+        if (s.y1 < viewBottom + 0.5f && s.y1 > mapY0 + 0.01f)
+            fail("the top of '" + s.name + "' is below the view");
+    }
+
+    // Every column where a fall does not meet ground inside the view needs a
+    // kill zone just below the view's bottom, so a fall kills as it leaves the screen.
+    int reported = 0;
+    for (float x = mapX0 + 0.25f; x < mapX1 && reported < 5; x += 0.5f) {
+        float lowest = 1e9f;
+        for (auto& s : solids)
+            if (s.Spans(x)) lowest = std::min(lowest, s.y0);
+        if (lowest <= viewBottom + 0.01f) continue;
+        bool caught = false;
+        for (auto& k : kills)
+            if (k.Spans(x) && k.y1 >= viewBottom - 1.5f && k.y1 <= viewBottom + 1.0f &&
+                k.y1 <= lowest)
+                caught = true;
+        if (!caught) {
+            fail("a fall at x " + Fmt(x) + " has no kill zone just below the view (top near y " +
+                 Fmt(viewBottom) + ")");
+            ++reported;
+        }
+    }
+    return out;
+}
+
+}  // namespace kv::lint
