@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "platform/particles.h"
 #include "platform/reflect.h"
+#include "platform/skeleton.h"
 #include "platform/sprite.h"
 
 namespace kv::render {
@@ -24,6 +25,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
     spriteClass_ = FindClass(typeid(SpriteRenderer));
     textClass_ = FindClass(typeid(TextMesh));
     particleClass_ = FindClass(typeid(ParticleSystem));
+    skeletonClass_ = FindClass(typeid(SkeletonAnimation));
     items_.reserve(1024);
 }
 
@@ -51,6 +53,8 @@ void WorldRenderer::Render(World& world, float outputScale) {
                 AddParticles(static_cast<const ParticleSystem&>(*c), seq);
             else if (info == textClass_)
                 AddText(static_cast<const TextMesh&>(*c), obj, seq, outputScale);
+            else if (info == skeletonClass_)
+                AddSkeleton(static_cast<const SkeletonAnimation&>(*c), obj, seq);
         }
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);

@@ -18,6 +18,7 @@ class GameObject;
 class SpriteRenderer;
 class TextMesh;
 class ParticleSystem;
+class SkeletonAnimation;
 }  // namespace kv
 
 namespace kv::render {
@@ -49,6 +50,7 @@ private:
                    float outputScale);
     void AddParticles(const ParticleSystem& ps, std::uint32_t seq);
     void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
+    void AddSkeleton(const SkeletonAnimation& sk, const GameObject& obj, std::uint32_t seq);  // skeleton_draw.cpp
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -60,6 +62,7 @@ private:
     const ClassInfo* spriteClass_ = nullptr;
     const ClassInfo* textClass_ = nullptr;
     const ClassInfo* particleClass_ = nullptr;
+    const ClassInfo* skeletonClass_ = nullptr;
 };
 
 }  // namespace kv::render

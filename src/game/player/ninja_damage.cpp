@@ -89,6 +89,12 @@ void NinjaMovementScript::NinjaDiesKillZone() {
     iDie("KillZone");
 }
 
+// The archer's arrow: a projectile like the sniper's bullet, so the same
+// death and the same protections (shield, dash).
+void NinjaMovementScript::NinjaDies() {
+    NinjaBiBan();
+}
+
 void NinjaMovementScript::iDie(std::string kind) {
     isDieing = true;
     dashing = false;

@@ -150,6 +150,8 @@ public:
     void NinjaBiBan();
     void NinjaBiTrapDam();
     void NinjaDiesKillZone();
+    /// The archer's arrow (a named message): killed as by a shot.
+    void NinjaDies();
     void iDie(std::string kind);
     void BackToCP();
     void iReborn();

@@ -292,6 +292,7 @@ void NinjaMovementScript::Reflect(ClassBuilder& b) {
         .handler("NinjaBiBan", &N::NinjaBiBan)
         .handler("NinjaBiTrapDam", &N::NinjaBiTrapDam)
         .handler("NinjaDiesKillZone", &N::NinjaDiesKillZone)
+        .handler("NinjaDies", &N::NinjaDies)
         .handler("iDie", &N::iDie)
         .handler("BackToCP", &N::BackToCP)
         .handler("iReborn", &N::iReborn)

@@ -57,6 +57,10 @@ PcmClip SawHum(int variant);
 PcmClip Portal(int variant);
 PcmClip Thunder(int variant);
 PcmClip BeeDeath(int variant);
+// Creatures (sfx_creatures.cpp).
+PcmClip BeeBuzz(int variant);
+PcmClip BowDraw(int variant);
+PcmClip FlyerSquash(int variant);
 PcmClip BossLeap(int variant);
 PcmClip BossLand(int variant);
 PcmClip BossTeleportOut(int variant);
