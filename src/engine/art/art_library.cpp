@@ -10,6 +10,7 @@ ArtLibrary::ArtLibrary() {
     AddInterfaceSprites(makers_);
     AddWorldSprites(makers_);
     AddEffectSprites(makers_);
+    AddRangedSprites(makers_);
     AddTitleSprites(makers_);
     AddSoldierSprites(makers_);
 }

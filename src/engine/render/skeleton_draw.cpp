@@ -41,7 +41,8 @@ void WorldRenderer::AddSkeleton(const SkeletonAnimation& sk, const GameObject& o
         it.flip = static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) |
                                                 (flipV ? SDL_FLIP_VERTICAL : 0));
         it.centre = {fx * it.dst.w, fy * it.dst.h};
-        const Vec2 s = camera_.WorldToScreen(t.TransformPoint({p.position.x, p.position.y, 0}).xy());
+        const Vec2 s =
+            camera_.WorldToScreen(t.TransformPoint({p.position.x, p.position.y, 0}).xy());
         it.dst.x = s.x - it.centre.x;
         it.dst.y = s.y - it.centre.y;
         it.angle = -(objAngle + (mirrored ? -p.rotation : p.rotation));

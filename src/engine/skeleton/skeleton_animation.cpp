@@ -94,9 +94,8 @@ bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
     SkeletonSlot* s = FindSlot(slot);
     const std::string who = "SkeletonAnimation on '" + gameObject()->name() + "'";
     if (!s) {
-        ReportOnce(who + "|" + std::string(slot),
-                   who + ": no slot '" + std::string(slot) + "' in skeleton '" +
-                       skeletonDataAsset + "'");
+        ReportOnce(who + "|" + std::string(slot), who + ": no slot '" + std::string(slot) +
+                                                      "' in skeleton '" + skeletonDataAsset + "'");
         return false;
     }
     if (attachment.empty()) {

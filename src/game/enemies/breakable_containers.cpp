@@ -42,9 +42,11 @@ void BreakableContainer::Break() {
             const auto& list = loai == LoaiChumKind::Enemy ? enemy : bonus;
             kind = loai == LoaiChumKind::Enemy ? "enemy" : "bonus";
             if (list.empty())
-                enemies::ReportOnce(gameObject(), std::string(kind) + " list is empty; it held nothing");
+                enemies::ReportOnce(gameObject(),
+                                    std::string(kind) + " list is empty; it held nothing");
             else
-                chosen = &list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+                chosen =
+                    &list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
             break;
         }
         case LoaiChumKind::PhiTieu:

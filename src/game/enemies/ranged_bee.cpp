@@ -60,7 +60,8 @@ void OngDan::Hit2(Vec2) {
 
 void OngDan::DashOver() {
     if (EnemyDead) return;
-    if (EffectController* fx = EffectController::Find()) fx->ToeMauXanh(transform().position().xy());
+    if (EffectController* fx = EffectController::Find())
+        fx->ToeMauXanh(transform().position().xy());
     OngDatChet();
 }
 

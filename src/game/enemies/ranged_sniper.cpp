@@ -19,7 +19,8 @@ void Sniper::Start() {
     GameObject* s = startPoint.get();
     GameObject* e = endPoint.get();
     if (!s || !e) {
-        enemies::ReportOnce(gameObject(), "firing line needs startPoint and endPoint; it never fires");
+        enemies::ReportOnce(gameObject(),
+                            "firing line needs startPoint and endPoint; it never fires");
         dir = {};
         return;
     }

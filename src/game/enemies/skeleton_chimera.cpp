@@ -22,7 +22,8 @@ public:
             skeletonDataSource.empty() ? renderer->skeletonDataAsset : skeletonDataSource;
         auto data = Skeletons::Load(source);
         SkeletonSlot* slot = renderer->FindSlot(targetSlot);
-        const SkeletonAttachment* a = data ? data->FindAttachment(targetSlot, attachmentPath) : nullptr;
+        const SkeletonAttachment* a =
+            data ? data->FindAttachment(targetSlot, attachmentPath) : nullptr;
         if (!slot || !a) {
             enemies::ReportOnce(gameObject(), "Chimera: no slot '" + targetSlot +
                                                   "' with attachment '" + attachmentPath +

@@ -41,8 +41,7 @@ TEST_P(MarksmanLane, ANinjaOnTheLineIsShotDead) {
 
 TEST_P(MarksmanLane, AShieldedNinjaIsShotAtOncePerCooldownAndLives) {
     // The shield holds for the whole run; the ninja stays on the line.
-    LabTrace t = RunRanged(tmp, 300,
-                           Place(-5) + "0 set Ninja.NinjaMovementScript.tgbv 1000\n",
+    LabTrace t = RunRanged(tmp, 300, Place(-5) + "0 set Ninja.NinjaMovementScript.tgbv 1000\n",
                            {kDying, W("shots"), W("waiting")});
     ASSERT_EQ(t.exitCode, 0) << t.err;
     EXPECT_EQ(t.f(40, W("shots")), 1);

@@ -11,10 +11,18 @@ inline LabTrace RunRanged(const TempDir& tmp, int steps, const std::string& time
     tmp.Write("in.txt", std::string(kLabStart) + ShiftTimeline(timeline));
     const std::string trace = (tmp.path() / "trace.jsonl").string();
     std::filesystem::remove_all(tmp.path() / "save");
-    std::vector<std::string> args{"--headless", "--scene", kRangedLab, "--steps",
-                                  std::to_string(steps + kLabSettle), "--input",
-                                  (tmp.path() / "in.txt").string(), "--trace", trace,
-                                  "--save-dir", (tmp.path() / "save").string(), "--watch",
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  kRangedLab,
+                                  "--steps",
+                                  std::to_string(steps + kLabSettle),
+                                  "--input",
+                                  (tmp.path() / "in.txt").string(),
+                                  "--trace",
+                                  trace,
+                                  "--save-dir",
+                                  (tmp.path() / "save").string(),
+                                  "--watch",
                                   "#Player.position"};
     for (auto& w : watches) {
         args.push_back("--watch");

@@ -9,6 +9,7 @@ void AddPickupSprites(SpriteCatalogue& out);     // coins, diamonds, scroll, shi
 void AddInterfaceSprites(SpriteCatalogue& out);  // HUD icons, skill buttons, panels, stars
 void AddWorldSprites(SpriteCatalogue& out);      // terrain, props, parallax layers, gates
 void AddEffectSprites(SpriteCatalogue& out);     // spark, puff, glow
+void AddRangedSprites(SpriteCatalogue& out);     // marksmen, bee, flyers, dragon, breakables, bombs
 void AddTitleSprites(SpriteCatalogue& out);      // the emblem and the application icon
 void AddSoldierSprites(SpriteCatalogue& out);    // soldier frames, shield, muzzle flash
 

@@ -32,7 +32,11 @@ PcmClip BeeBuzz(int variant) {
              .lowpassHz = 2400.0f,
              .sustain = true});
     AddNoise(b, rng, 0.0f,
-             {.seconds = 0.48f, .band = Band::Band, .hz = {900, 1100}, .q = 2.0f, .gain = 0.06f,
+             {.seconds = 0.48f,
+              .band = Band::Band,
+              .hz = {900, 1100},
+              .q = 2.0f,
+              .gain = 0.06f,
               .sustain = true});
     return Finish(b, {.peak = 0.45f, .tailFade = 0.06f, .trimSilence = false});
 }
