@@ -15,6 +15,7 @@
 //   KV_COMPONENT(Door);   // in the .cpp, at namespace scope
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -46,6 +47,12 @@ enum class FieldKind {
 };
 enum class ArgKind { None, Float, Int, Bool, String, Vec2, Vec3, Object };
 
+/// Bounds of placed data: positions stay within kMaxCoordinate units of the
+/// origin; sizes of colliders and blocks are at most kMaxSize (a zero size
+/// is reported by the physics and left out, a negative one is refused).
+inline constexpr float kMaxCoordinate = 1e5f;
+inline constexpr float kMaxSize = 1e4f;
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
@@ -57,6 +64,12 @@ struct FieldInfo {
     std::function<void(Component&, size_t)> resize;
     std::function<void*(Component&, size_t)> elem;
     std::function<bool(Component*)> accepts;  // component refs: is this of the right type
+    /// Numbers a float, vector or list-of-those field accepts, per component,
+    /// as data and through `set`.
+    struct Range {
+        float lo = 0, hi = 0;
+    };
+    std::optional<Range> range;
 };
 
 struct HandlerInfo {
@@ -226,6 +239,12 @@ public:
         }
         f.enumNames = std::move(enumNames);
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Bounds the numbers of the field declared last: lo <= x <= hi.
+    ClassBuilder& range(float lo, float hi) {
+        info_.fields.back().range = FieldInfo::Range{lo, hi};
         return *this;
     }
 

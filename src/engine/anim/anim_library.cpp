@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/scene/data_error.h"
+#include "engine/scene/data_limits.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
@@ -26,7 +27,7 @@ Cache& TheCache() {
 
 bool ValidName(const std::string& name) {
     // Names are plain file stems; no path tricks out of data/anim.
-    if (name.empty()) return false;
+    if (name.empty() || name.size() > kMaxNameLength) return false;
     for (char ch : name)
         if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.'))
             return false;
@@ -38,9 +39,12 @@ std::shared_ptr<const Clip> LoadClip(const std::filesystem::path& dataDir,
     Cache& cache = TheCache();
     const std::string key = dataDir.string() + "|" + name;
     if (auto it = cache.clips.find(key); it != cache.clips.end()) return it->second;
-    if (!ValidName(name)) throw DataError("clip name '" + name + "' is not a plain name");
+    if (!ValidName(name))
+        throw DataError("clip name '" + ExcerptText(name, 40) +
+                        "' is not a plain name of at most " + std::to_string(kMaxNameLength) +
+                        " characters");
     const auto file = dataDir / "anim" / "clips" / (name + ".json");
-    if (!std::filesystem::exists(file)) throw DataError(file.string() + ": no such clip file");
+    if (!FileExists(file)) throw DataError(file.string() + ": no such clip file");
     auto clip = ParseClip(ReadJsonFile(file), name, file.string());
     cache.clips[key] = clip;
     return clip;
@@ -50,10 +54,12 @@ std::shared_ptr<const Clip> LoadClip(const std::filesystem::path& dataDir,
 
 std::shared_ptr<const Controller> LoadControllerFrom(const std::filesystem::path& dataDir,
                                                      const std::string& name) {
-    if (!ValidName(name)) throw DataError("controller name '" + name + "' is not a plain name");
+    if (!ValidName(name))
+        throw DataError("controller name '" + ExcerptText(name, 40) +
+                        "' is not a plain name of at most " + std::to_string(kMaxNameLength) +
+                        " characters");
     const auto file = dataDir / "anim" / (name + ".json");
-    if (!std::filesystem::exists(file))
-        throw DataError(file.string() + ": no such controller file");
+    if (!FileExists(file)) throw DataError(file.string() + ": no such controller file");
     return ParseController(ReadJsonFile(file), name, file.string(),
                            [&](const std::string& clip) { return LoadClip(dataDir, clip); });
 }

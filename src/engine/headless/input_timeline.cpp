@@ -1,11 +1,13 @@
 #include "engine/headless/input_timeline.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/core/input_state.h"
 #include "engine/headless/watch.h"
 #include "engine/scene/data_error.h"
+#include "engine/scene/data_limits.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 
@@ -32,15 +34,30 @@ std::string StripComment(const std::string& raw) {
     return raw;
 }
 
+bool FiniteFloat(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<float>());
+}
+
+// Every number of a position or vector as a finite float within `limit`.
+bool Numbers(const nlohmann::json& v, size_t minN, size_t maxN, double limit) {
+    if (!v.is_array() || v.size() < minN || v.size() > maxN) return false;
+    for (auto& e : v)
+        if (!FiniteFloat(e) || std::fabs(e.get<double>()) > limit) return false;
+    return true;
+}
+
+// Text that is no number, vector, flag or string goes to the handler as it
+// stands; the dispatcher refuses it when the handler takes something else.
 MessageArg ArgFromText(const std::string& text) {
     if (text.empty()) return {};
     nlohmann::json v = ParseLooseValue(text);
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_number()) return v.get<float>();
+    if (v.is_number_integer() && v.get<double>() >= -2147483648.0 &&
+        v.get<double>() <= 2147483647.0)
+        return static_cast<int>(v.get<double>());
+    if (FiniteFloat(v)) return v.get<float>();
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-        return Vec2{v[0].get<float>(), v[1].get<float>()};
-    if (v.is_array() && v.size() == 3 && v[0].is_number())
+    if (Numbers(v, 2, 2, 3.4e38)) return Vec2{v[0].get<float>(), v[1].get<float>()};
+    if (Numbers(v, 3, 3, 3.4e38))
         return Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     if (v.is_string()) return v.get<std::string>();
     return text;
@@ -130,8 +147,9 @@ std::string ApplyAction(const TimelineAction& a) {
             obj->SetActive(v.get<bool>());
             return {};
         }
-        if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number())
-            return "position needs X,Y";
+        if (!Numbers(v, 2, 3, kMaxCoordinate))
+            return "position needs X,Y with each number within " +
+                   std::to_string(static_cast<int>(kMaxCoordinate)) + " of 0";
         Vec3 p = obj->transform().position();
         obj->transform().SetPosition(
             {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : p.z});

@@ -231,6 +231,7 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 void Collider2D::Reflect(ClassBuilder& b) {
     b.field("isTrigger", &Collider2D::isTrigger)
         .field("offset", &Collider2D::offset)
+        .range(-kMaxCoordinate, kMaxCoordinate)
         .field("friction", &Collider2D::friction)
         .field("bounciness", &Collider2D::bounciness)
         .field("density", &Collider2D::density);
@@ -261,28 +262,34 @@ void Collider2D::OnDestroy() {
 
 void BoxCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("size", &BoxCollider2D::size).field("edgeRadius", &BoxCollider2D::edgeRadius);
+    b.field("size", &BoxCollider2D::size)
+        .range(0, kMaxSize)
+        .field("edgeRadius", &BoxCollider2D::edgeRadius)
+        .range(0, kMaxSize);
 }
 
 void CircleCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("radius", &CircleCollider2D::radius);
+    b.field("radius", &CircleCollider2D::radius).range(0, kMaxSize);
 }
 
 void CapsuleCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
     b.field("size", &CapsuleCollider2D::size)
+        .range(0, kMaxSize)
         .field("direction", &CapsuleCollider2D::direction, {"Vertical", "Horizontal"});
 }
 
 void PolygonCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("points", &PolygonCollider2D::points);
+    b.field("points", &PolygonCollider2D::points).range(-kMaxCoordinate, kMaxCoordinate);
 }
 
 void EdgeCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("points", &EdgeCollider2D::points).field("oneSided", &EdgeCollider2D::oneSided);
+    b.field("points", &EdgeCollider2D::points)
+        .range(-kMaxCoordinate, kMaxCoordinate)
+        .field("oneSided", &EdgeCollider2D::oneSided);
 }
 
 KV_COMPONENT(Rigidbody2D);

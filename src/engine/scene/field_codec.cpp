@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/data_error.h"
+#include "engine/scene/data_limits.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
 
@@ -95,7 +96,10 @@ double TraceNumber(float v) {
 
 std::string DataContext::Describe() const {
     std::string s = file.empty() ? "<data>" : file;
-    if (!object.empty()) s += ": object '" + object + "'";
+    // A deep path keeps its end, where the fault is.
+    if (!object.empty())
+        s += ": object '" +
+             (object.size() > 160 ? "..." + object.substr(object.size() - 120) : object) + "'";
     if (!component.empty()) s += ", component '" + component + "'";
     if (!field.empty()) s += ", field '" + field + "'";
     return s;
@@ -105,8 +109,21 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
                              const DataContext& where, GameObject* scope) {
     auto expect = [&](bool ok) {
         if (!ok)
-            Fail(where,
-                 std::string("expected ") + KindName(kind) + ", got " + TypeOf(v) + " " + v.dump());
+            Fail(where, std::string("expected ") + KindName(kind) + ", got " + TypeOf(v) + " " +
+                            Excerpt(v));
+    };
+    // Every number of the value within the field's bounds.
+    auto inRange = [&](std::initializer_list<float> xs) {
+        if (!f.range) return;
+        for (float x : xs) {
+            const bool ok = x >= f.range->lo && x <= f.range->hi;
+            if (!ok) {
+                char bounds[96];
+                std::snprintf(bounds, sizeof bounds, "at least %g and at most %g", f.range->lo,
+                              f.range->hi);
+                Fail(where, "value " + Excerpt(v) + " out of range: each number must be " + bounds);
+            }
+        }
     };
     switch (kind) {
         case FieldKind::Bool:
@@ -118,14 +135,15 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
                    (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()));
             const double d = v.get<double>();
             if (d < -2147483648.0 || d > 2147483647.0)
-                Fail(where, "integer out of 32-bit range: " + v.dump());
+                Fail(where, "integer out of 32-bit range: " + Excerpt(v));
             *static_cast<int*>(p) = static_cast<int>(d);
             break;
         }
         case FieldKind::Float: {
             expect(v.is_number());
             const float x = v.get<float>();
-            if (!std::isfinite(x)) Fail(where, "number is not finite: " + v.dump());
+            if (!std::isfinite(x)) Fail(where, "number is not finite: " + Excerpt(v));
+            inRange({x});
             *static_cast<float*>(p) = x;
             break;
         }
@@ -136,12 +154,14 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
         case FieldKind::Vec2: {
             float a[2] = {0, 0};
             expect(ReadFloatArray(v, a, 2, 2));
+            inRange({a[0], a[1]});
             *static_cast<Vec2*>(p) = {a[0], a[1]};
             break;
         }
         case FieldKind::Vec3: {
             float a[3] = {0, 0, 0};
             expect(ReadFloatArray(v, a, 2, 3));
+            inRange({a[0], a[1], a[2]});
             *static_cast<Vec3*>(p) = {a[0], a[1], a[2]};
             break;
         }
@@ -155,6 +175,7 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
             expect(v.is_null() || v.is_string());
             auto* t = static_cast<TemplateRef*>(p);
             t->name = v.is_null() ? "" : v.get<std::string>();
+            if (std::string why; !NameFits(t->name, &why)) Fail(where, "template " + why);
             if (!t->name.empty()) {
                 World* w = World::Current();
                 if (!w || !w->catalog() || !w->catalog()->FindTemplate(t->name))
@@ -167,13 +188,16 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
             if (v.is_string()) {
                 for (size_t i = 0; i < f.enumNames.size(); ++i)
                     if (f.enumNames[i] == v.get<std::string>()) value = static_cast<int>(i);
-                if (value < 0) Fail(where, "unknown value " + v.dump());
+                if (value < 0) Fail(where, "unknown value " + Excerpt(v));
             } else {
                 expect(v.is_number_integer());
-                value = v.get<int>();
+                const double d = v.get<double>();
+                if (d < -2147483648.0 || d > 2147483647.0)
+                    Fail(where, "enum index out of range: " + Excerpt(v));
+                value = static_cast<int>(d);
                 if (!f.enumNames.empty() &&
                     (value < 0 || value >= static_cast<int>(f.enumNames.size())))
-                    Fail(where, "enum index out of range: " + v.dump());
+                    Fail(where, "enum index out of range: " + Excerpt(v));
             }
             *static_cast<int*>(p) = value;
             break;
@@ -193,6 +217,8 @@ void FieldReader::ReadScalar(FieldKind kind, const FieldInfo& f, void* p, const 
 
 void FieldReader::Read(const FieldInfo& f, Component& c, const nlohmann::json& value,
                        const DataContext& where, GameObject* scope) {
+    if (JsonDepth(value, kMaxValueDepth) > kMaxValueDepth)
+        Fail(where, "value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
     if (f.kind != FieldKind::List) {
         ReadScalar(f.kind, f, f.ptr(c), value, where, scope);
         return;

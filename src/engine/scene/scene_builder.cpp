@@ -1,9 +1,11 @@
 #include "engine/scene/scene_builder.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "engine/scene/data_error.h"
+#include "engine/scene/data_limits.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
 
@@ -13,12 +15,20 @@ const std::set<std::string> kObjectKeys = {
     "name",       "tag",        "layer",    "active",   "position", "rotation", "scale",
     "persistent", "components", "children", "template", "set",      "place"};
 
-Vec3 ReadVec3(const nlohmann::json& v, Vec3 def, const DataContext& where, const char* key) {
+// `limit` bounds every number (positions within the level, scales within a size).
+Vec3 ReadVec3(const nlohmann::json& v, Vec3 def, const DataContext& where, const char* key,
+              double limit) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
         throw DataError(where.Describe() + ": '" + key + "' must be [x, y] or [x, y, z], got " +
-                        v.dump());
-    for (auto& e : v)
+                        Excerpt(v));
+    for (auto& e : v) {
         if (!e.is_number()) throw DataError(where.Describe() + ": '" + key + "' must hold numbers");
+        const double d = e.get<double>();
+        if (!(std::fabs(d) <= limit))
+            throw DataError(where.Describe() + ": '" + key + "' number " + Excerpt(e) +
+                            " out of range (at most " + Excerpt(nlohmann::json(limit)) +
+                            " either way)");
+    }
     return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : def.z};
 }
 }  // namespace
@@ -50,11 +60,13 @@ void SceneBuilder::ApplyCommon(GameObject& obj, const nlohmann::json& desc,
     }
     Transform& t = obj.transform();
     if (desc.contains("position"))
-        t.SetLocalPosition(ReadVec3(desc["position"], t.localPosition(), where, "position"));
+        t.SetLocalPosition(
+            ReadVec3(desc["position"], t.localPosition(), where, "position", kMaxCoordinate));
     if (desc.contains("rotation"))
-        t.SetLocalEulerAngles(ReadVec3(desc["rotation"], t.localEulerAngles(), where, "rotation"));
+        t.SetLocalEulerAngles(
+            ReadVec3(desc["rotation"], t.localEulerAngles(), where, "rotation", 1e6));
     if (desc.contains("scale"))
-        t.SetLocalScale(ReadVec3(desc["scale"], t.localScale(), where, "scale"));
+        t.SetLocalScale(ReadVec3(desc["scale"], t.localScale(), where, "scale", kMaxSize));
     if (desc.contains("persistent") && desc["persistent"].is_boolean() &&
         desc["persistent"].get<bool>())
         world_.MarkPersistent(&obj);
@@ -110,7 +122,7 @@ GameObject* SceneBuilder::Build(const nlohmann::json& desc, Transform* parent, G
     if (desc.contains("place"))
         throw DataError(where.Describe() + ": 'place' is only for template instances");
 
-    const std::string name = desc.value("name", std::string("Object"));
+    const std::string name = desc.contains("name") ? ObjectLabel(desc) : "Object";
     GameObject* obj = world_.CreateObject(name, parent);
     built_.push_back(obj);
     // Not live until the whole hierarchy is built and references are set.
@@ -132,9 +144,13 @@ void SceneBuilder::BuildBody(GameObject& obj, const nlohmann::json& desc, const 
     if (desc.contains("children")) {
         if (!desc["children"].is_array())
             throw DataError(where.Describe() + ": 'children' must be a list");
+        if (!desc["children"].empty() && childDepth_ >= kMaxChildDepth)
+            throw DataError(where.Describe() + ": children nest deeper than " +
+                            std::to_string(kMaxChildDepth) + " levels");
+        ++childDepth_;
         for (auto& child : desc["children"])
-            Build(child, &obj.transform(), scope,
-                  path + "/" + (child.is_object() ? child.value("name", std::string("?")) : "?"));
+            Build(child, &obj.transform(), scope, path + "/" + ObjectLabel(child));
+        --childDepth_;
     }
 }
 
@@ -144,6 +160,8 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
     if (!desc["template"].is_string())
         throw DataError(where.Describe() + ": 'template' must be a name");
     const std::string tname = desc["template"].get<std::string>();
+    if (std::string why; !NameFits(tname, &why))
+        throw DataError(where.Describe() + ": template " + why);
     SceneCatalog* cat = world_.catalog();
     const nlohmann::json* tdesc = cat ? cat->FindTemplate(tname) : nullptr;
     if (!tdesc) throw DataError(where.Describe() + ": unknown template '" + tname + "'");
@@ -173,8 +191,8 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
     --templateDepth_;
 
     // Instance overrides.
+    ApplyCommon(*obj, desc, where);  // checks the types first
     const bool active = desc.value("active", obj->activeSelf());
-    ApplyCommon(*obj, desc, where);
     World::SetActiveFlag(*obj, false);
     if (desc.contains("set")) {
         if (!desc["set"].is_object())
@@ -243,6 +261,11 @@ void SceneBuilder::ResolveReferences() {
         *reinterpret_cast<HandleId*>(r.target) = found->handle();
     }
     reader_.pending().clear();
+}
+
+std::string ObjectLabel(const nlohmann::json& desc) {
+    if (!desc.is_object() || !desc.contains("name") || !desc["name"].is_string()) return "?";
+    return desc["name"].get<std::string>();
 }
 
 GameObject* InstantiateTemplate(World& world, const std::string& name, Transform* parent) {

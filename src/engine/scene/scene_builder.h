@@ -51,7 +51,11 @@ private:
     FieldReader reader_;
     std::vector<GameObject*> built_;
     int templateDepth_ = 0;
+    int childDepth_ = 0;
 };
+
+/// An object description's name for messages: "?" when absent or not a string.
+std::string ObjectLabel(const nlohmann::json& desc);
 
 /// Makes a live copy of a template at the root of the scene.
 GameObject* InstantiateTemplate(World& world, const std::string& name, Transform* parent);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/scene/data_error.h"
+#include "engine/scene/data_limits.h"
 #include "engine/scene/tiled_scene_source.h"
 
 namespace kv {
@@ -25,11 +26,7 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     if (!in) throw DataError(file.string() + ": cannot open file");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file.string() + ": broken JSON: " + e.what());
-    }
+    return ParseDataJson(ss.str(), file.string());
 }
 
 SceneCatalog::SceneCatalog(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
@@ -63,7 +60,7 @@ std::filesystem::path SceneCatalog::FindSceneFile(const std::string& name) const
         return {};
     for (auto& src : sources_) {
         auto p = dataDir_ / src->folder() / (name + src->extension());
-        if (std::filesystem::exists(p)) return p;
+        if (FileExists(p)) return p;
     }
     return {};
 }
@@ -73,6 +70,7 @@ bool SceneCatalog::Exists(const std::string& name) const {
 }
 
 nlohmann::json SceneCatalog::LoadScene(const std::string& name) const {
+    if (std::string why; !NameFits(name, &why)) throw DataError("scene " + why);
     auto file = FindSceneFile(name);
     if (file.empty())
         throw DataError("scene '" + name + "' does not exist (no file in " +
@@ -101,7 +99,7 @@ const nlohmann::json* SceneCatalog::FindTemplate(const std::string& name) const 
         name.find("..") != std::string::npos)
         return nullptr;
     auto file = dataDir_ / "templates" / (name + ".json");
-    if (!std::filesystem::exists(file)) return nullptr;
+    if (!NameFits(name, nullptr) || !FileExists(file)) return nullptr;
     nlohmann::json j = ReadJsonFile(file);
     if (!j.is_object()) throw DataError(file.string() + ": a template must be a JSON object");
     templateFiles_[name] = file.string();

@@ -81,8 +81,7 @@ void World::LoadSceneNow(const std::string& name) {
         applyBlocks(blocks);
         if (desc.contains("objects"))
             for (auto& o : desc["objects"])
-                roots.push_back(
-                    builder.Build(o, nullptr, nullptr, o.is_object() ? o.value("name", "?") : "?"));
+                roots.push_back(builder.Build(o, nullptr, nullptr, ObjectLabel(o)));
         builder.ResolveReferences();
     } catch (const std::exception&) {
         // Nothing built was ever live, so no callback runs for it.

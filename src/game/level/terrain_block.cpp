@@ -1,5 +1,6 @@
 #include "game/level/terrain_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
@@ -16,6 +17,7 @@ void TerrainBlock::Reflect(ClassBuilder& b) {
     b.field("world", &TerrainBlock::world)
         .field("kind", &TerrainBlock::kind, {"Ground", "Platform", "Wall"})
         .field("size", &TerrainBlock::size)
+        .range(0, kMaxSize)
         .field("edges", &TerrainBlock::edges)
         .field("tiles", &TerrainBlock::tiles)
         .field("sortingOrder", &TerrainBlock::sortingOrder);
@@ -47,8 +49,12 @@ void TerrainBlock::Awake() {
         return;
     }
     // Tiles are one unit; the block is centred on its object like its collider.
-    const int cols = std::max(1, static_cast<int>(std::lround(s.x)));
-    const int rows = std::max(1, static_cast<int>(std::lround(s.y)));
+    // Beyond kMaxTiles the block is dressed from the top down as far as the
+    // tiles go; counting them first keeps a huge block from looping for ages.
+    const int cols =
+        std::clamp(static_cast<int>(std::lround(std::min(s.x, kMaxSize))), 1, kMaxTiles);
+    const int rows = std::clamp(static_cast<int>(std::lround(std::min(s.y, kMaxSize))), 1,
+                                std::max(1, kMaxTiles / cols));
     const float left = centre.x - s.x / 2 + 0.5f;
     const float top = centre.y + s.y / 2;
     if (!tiles.empty()) {
