@@ -74,15 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         Odd{"call_huge_integer", "0 call O.Probe.SetValue 99999999999999999999", nullptr}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(HostileTimeline, LoadOfAnOverlongNameIsADataError) {
+TEST_F(HostileTimeline, LoadOfAnOverlongNameIsReportedAndKeepsTheScene) {
     LogCapture log;
     Apply("0 load " + std::string(5000, 's'));
-    try {
-        Ticks(1);
-        FAIL() << "loaded";
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos);
-    }
+    Ticks(1);
+    EXPECT_TRUE(log.Contains("too long"));
+    EXPECT_EQ(world->sceneName(), "a");
 }
 
 }  // namespace
