@@ -223,7 +223,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
                 throw DataError(where.Describe() + ": 'place' names a missing child '" + child +
                                 "'");
             const Vec3 old = t->localPosition();
-            t->SetLocalPosition(ReadVec3(at, old, where, "place"));
+            t->SetLocalPosition(ReadVec3(at, old, where, "place", kMaxCoordinate));
         }
     }
     BuildBody(*obj, desc, where, nullptr, path);
