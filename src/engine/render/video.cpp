@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/art/art_library.h"
@@ -56,6 +57,9 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!v->software_ && driver && std::string(driver) == "offscreen")
+        v->finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_RenderSetLogicalSize(v->renderer_, static_cast<int>(kScreenWidth),
                              static_cast<int>(kScreenHeight));
     SDL_SetRenderDrawBlendMode(v->renderer_, SDL_BLENDMODE_BLEND);
@@ -145,6 +149,11 @@ bool Video::SaveScreenshot(const std::filesystem::path& file, std::string& error
 
 void Video::Present() {
     SDL_RenderPresent(renderer_);
+    // The offscreen driver draws into an EGL pbuffer, whose buffer swap does
+    // nothing: without a swap to flush them, the GL driver keeps queueing
+    // every frame's commands (megabytes a frame). Finishing each frame here
+    // does what a window's swap does.
+    if (finishFrame_) finishFrame_();
 }
 
 }  // namespace kv::render

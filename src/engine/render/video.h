@@ -56,6 +56,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    void (*finishFrame_)() = nullptr;  // glFinish, under the offscreen driver only
 };
 
 }  // namespace kv::render

@@ -1,6 +1,9 @@
 // The game binary's window mode from the outside: rendering frames to a PNG
 // and refusing cleanly when there is no display.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -137,6 +140,47 @@ TEST(WindowBinary, FailedLoadKeepsPlayingAndShowsTheError) {
     EXPECT_GT(banner.r, 90) << "the notice is drawn over the game";
     EXPECT_LT(banner.g, 60);
     EXPECT_FALSE(pic.IsBlack(640, 500)) << "the demo scene is still drawn";
+}
+
+// Peak resident memory (KB) of one run of the binary, from the kernel's
+// accounting of that child alone.
+long PeakKilobytes(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(KV_BINARY)};
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (FILE* null = std::fopen("/dev/null", "w")) {
+            dup2(fileno(null), 1);
+            dup2(fileno(null), 2);
+        }
+        execv(KV_BINARY, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// Under the offscreen driver every frame's GL commands used to stay queued
+// (2 MB a frame here): a hundred more frames must not cost more memory.
+TEST(WindowBinary, OffscreenFramesKeepMemoryFlat) {
+    test::TempDir dir;
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
+    auto peak = [&](int frames) {
+        return PeakKilobytes({"--data-dir", kDemoData, "--scene", "frontend_demo", "--frames",
+                              std::to_string(frames), "--save-dir", (dir.path() / "save").string(),
+                              "--mute", "--size", "320x180"});
+    };
+    const long few = peak(20), many = peak(120);
+    ASSERT_GT(few, 0);
+    ASSERT_GT(many, 0);
+    EXPECT_LT(many - few, 20 * 1024) << few << " KB after 20 frames, " << many << " KB after 120";
 }
 
 TEST(WindowBinary, TheRecordedTruc1RunBeatsTheLevelInTheWindowToo) {
