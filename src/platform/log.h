@@ -3,6 +3,7 @@
 // headless runner. Game code writes its few messages ("ONPaused", bridge
 // messages) through these.
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace kv {
@@ -22,5 +23,13 @@ void SetLogSink(LogSink sink);
 
 /// Silences stderr output (tests that expect many error lines).
 void SetLogToStderr(bool enabled);
+
+/// Lines below `level` stay off stderr; the window keeps its info lines
+/// (host services, adverts) in its log file unless run with --verbose.
+void SetStderrMinLevel(LogLevel level);
+
+/// Also writes every line to `path` (the previous file becomes `path`.1);
+/// an empty path closes it. False when the file cannot be opened.
+bool SetLogFile(const std::string& path);
 
 }  // namespace kv

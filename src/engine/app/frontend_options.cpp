@@ -6,13 +6,15 @@ namespace kv {
 
 const char* FrontendUsage() {
     return "usage: kavelor [--scene NAME] [--windowed | --fullscreen] [--mute] [--size WxH]\n"
-           "               [--save-dir DIR] [--data-dir DIR] [--software]\n"
+           "               [--save-dir DIR] [--data-dir DIR] [--software] [--verbose]\n"
            "               [--frames N [--screenshot FILE.png]] [--input FILE] [--record FILE]\n"
            "       kavelor --headless ...   (see kavelor --headless --help)\n"
            "  --frames N       render N frames, then quit (with --screenshot: write the last one)\n"
            "  --input FILE     replay a recorded input timeline at 0.02 s a frame\n"
            "  --record FILE    write what you play as an input timeline (for --input);\n"
            "                   the game runs at fixed 0.02 s frames while recording\n"
+           "  --verbose        print the log on the console too (it always goes to\n"
+           "                   kavelor.log in the save directory)\n"
            "keys: space/w/up jump, a/d or arrows run, j shuriken, k dash, l disguise,\n"
            "      h hold to place a checkpoint, escape/p pause, F11 or Alt+Enter fullscreen,\n"
            "      F12 screenshot into the save directory\n"
@@ -28,6 +30,7 @@ std::string ParseFrontendOptions(int argc, char** argv, FrontendOptions& o) {
         .Choice("--fullscreen", o.fullscreen, true)
         .Flag("--mute", o.mute)
         .Flag("--software", o.software)
+        .Flag("--verbose", o.verbose)
         .Text("--save-dir", o.saveDir, "a directory")
         .Text("--data-dir", o.dataDir, "a directory")
         .Integer("--frames", o.frames, 1, static_cast<int>(kMaxRunFrames))

@@ -16,6 +16,7 @@ struct FrontendOptions {
     std::optional<std::string> record;      // write the player's input as a timeline
     int width = 0, height = 0;              // --size WxH; 0: the saved size
     bool software = false;
+    bool verbose = false;  // info lines on the console too, not only in the log file
     bool help = false;
 };
 

@@ -156,6 +156,18 @@ int RunWindowed(int argc, char** argv) {
         return 0;
     }
 
+    // The console keeps to warnings and errors; the whole log goes to a file
+    // beside the saves, where a player can find it for a bug report.
+    {
+        const std::filesystem::path logDir =
+            o.saveDir ? std::filesystem::path(*o.saveDir) : DefaultSaveDirectory();
+        std::error_code ec;
+        std::filesystem::create_directories(logDir, ec);
+        if (!SetLogFile((logDir / "kavelor.log").string()))
+            LogWarning("cannot write the log file in " + logDir.string());
+        if (!o.verbose) SetStderrMinLevel(LogLevel::Warning);
+    }
+
     SdlSession sdl;
     if (std::string err; !sdl.Start(err)) {
         std::fprintf(stderr,
@@ -379,7 +391,8 @@ int RunWindowed(int argc, char** argv) {
                                                        : ScreenshotPath(saveDir);
                 std::string err;
                 if (video->SaveScreenshot(file, err)) {
-                    Log("screenshot written to " + file.string());
+                    // Asked for by the player or the command line: said on the console.
+                    std::fprintf(stderr, "screenshot written to %s\n", file.string().c_str());
                 } else {
                     LogError("screenshot " + file.string() + " failed: " + err);
                     if (finalFrame) code = 1;
