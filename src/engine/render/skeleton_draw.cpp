@@ -17,6 +17,8 @@ void WorldRenderer::AddSkeleton(const SkeletonAnimation& sk, const GameObject& o
     const bool mirrored = (scale.x < 0) != (scale.y < 0);
     const float objAngle = t.eulerAngles().z;
     const int layer = sk.sortingLayerIndex();
+    // Drawn where the frame's leftover time puts the object between steps.
+    const Vec2 shift = (t.drawnPosition() - t.position()).xy();
     std::uint32_t sub = 0;
     for (const SkeletonPiece& p : sk.pieces()) {
         ++sub;
