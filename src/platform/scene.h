@@ -154,6 +154,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool destroyed_ = false;
+    bool startParked_ = false;  // waits off the start queue until it is enabled
 };
 
 class GameObject {
@@ -231,6 +232,7 @@ private:
     bool live_ = false;  // activeInHierarchy as last applied
     bool destroyed_ = false;
     bool persistent_ = false;
+    uint64_t serial_ = 0;  // creation order in its world
     std::string templateName_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -7,8 +7,8 @@ namespace kv::render {
 
 Camera2D CameraOf(const World& world) {
     Camera2D cam;
-    for (const auto& up : world.objects())
-        if (!up->destroyed() && up->CompareTag("Cam") && up->activeInHierarchy()) {
+    for (const GameObject* up : *world.Tagged("Cam"))
+        if (!up->destroyed() && up->activeInHierarchy()) {
             cam.centre = up->transform().drawnPosition().xy();
             // A tiny or broken size would divide the screen by nothing.
             if (const auto* c = up->GetComponent<Camera>();

@@ -13,7 +13,10 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    std::string old = std::move(tag_);
     tag_ = std::move(t);
+    if (world_ && !destroyed_) world_->Retagged(*this, old);
 }
 
 void GameObject::SetLayer(int layer) {

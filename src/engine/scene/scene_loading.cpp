@@ -130,6 +130,11 @@ std::vector<Component*> AllLiveComponents() {
 }  // namespace detail
 
 GameObject* Scene::FindWithTag(std::string_view tag) {
+    if (const auto* tagged = W().Tagged(tag)) {
+        for (GameObject* o : *tagged)
+            if (!o->destroyed() && o->activeInHierarchy()) return o;
+        return nullptr;
+    }
     for (auto& o : W().objects())
         if (o->CompareTag(tag) && !o->destroyed() && o->activeInHierarchy()) return o.get();
     return nullptr;
@@ -137,6 +142,11 @@ GameObject* Scene::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
+    if (const auto* tagged = W().Tagged(tag)) {
+        for (GameObject* o : *tagged)
+            if (!o->destroyed() && o->activeInHierarchy()) out.push_back(o);
+        return out;
+    }
     for (auto& o : W().objects())
         if (o->CompareTag(tag) && !o->destroyed() && o->activeInHierarchy()) out.push_back(o.get());
     return out;

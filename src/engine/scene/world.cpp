@@ -7,6 +7,9 @@
 
 namespace kv {
 namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+namespace {
 World* g_current = nullptr;
 
 int64_t ToUs(double seconds) {
@@ -57,6 +60,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(this));
     obj->name_ = std::move(name);
     GameObject* raw = obj.get();
+    raw->serial_ = nextObjectSerial_++;
     // Made during a fixed step: first shown where it is placed, not swept in.
     if (clock_.inFixedStep) raw->transform_.stepMark_ = stepSerial_;
     objects_.push_back(std::move(obj));
@@ -90,6 +94,10 @@ void World::EnableComponent(Component& c) {
     }
     if (c.enabled_ && !c.onEnableCalled_ && c.owner_->live_ && !c.destroyed_) {
         c.onEnableCalled_ = true;
+        if (c.startParked_) {
+            c.startParked_ = false;
+            pendingStart_.push_back(c.handle_);
+        }
         c.OnEnable();
     }
 }
@@ -369,7 +377,8 @@ void World::RunPendingStarts() {
         auto* c = static_cast<Component*>(handles::Resolve(id));
         if (!c || c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(id);  // starts when it first goes live
+            // Starts when it first goes live; until then no frame looks at it.
+            c->startParked_ = true;
             continue;
         }
         c->started_ = true;
@@ -435,6 +444,24 @@ void World::Tick(double realDt) {
     inTick_ = false;
 }
 
+const std::vector<GameObject*>* World::Tagged(std::string_view tag) const {
+    if (tag == kUntagged) return nullptr;
+    static const std::vector<GameObject*> kNone;
+    auto it = tagIndex_.find(tag);
+    return it == tagIndex_.end() ? &kNone : &it->second;
+}
+
+void World::Retagged(GameObject& obj, const std::string& oldTag) {
+    if (oldTag != kUntagged) {
+        if (auto it = tagIndex_.find(oldTag); it != tagIndex_.end()) std::erase(it->second, &obj);
+    }
+    if (obj.tag_ == kUntagged) return;
+    auto& list = tagIndex_[obj.tag_];
+    auto at = std::lower_bound(list.begin(), list.end(), obj.serial_,
+                               [](const GameObject* o, uint64_t s) { return o->serial_ < s; });
+    list.insert(at, &obj);
+}
+
 float World::interpolationAlpha() const {
     if (clock_.fixedStepUs <= 0) return 1.0f;
     const float a = static_cast<float>(clock_.fixedAccumulatorUs) /
@@ -492,6 +519,10 @@ void World::DeleteObjectNow(GameObject* root) {
     ForSubtree(*root, [&](GameObject& o) { subtree.push_back(&o); });
     for (GameObject* o : subtree) {
         o->destroyed_ = true;
+        if (o->tag_ != kUntagged) {
+            auto it = tagIndex_.find(o->tag_);
+            if (it != tagIndex_.end()) std::erase(it->second, o);
+        }
         if (o->live_) {
             o->live_ = false;
             for (auto& c : o->components_) DisableComponent(*c);

@@ -5,6 +5,7 @@
 // platform's free functions (Scene::, Time::, ...) act on it.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -106,6 +107,10 @@ public:
     bool quitRequested = false;
 
     std::vector<Component*> LiveComponents() const;
+    /// Objects carrying a tag other than "Untagged", in creation order.
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
+    /// Keeps the tag index in step (GameObject::SetTag calls it).
+    void Retagged(GameObject& obj, const std::string& oldTag);
 
     // Drawing between fixed steps.
     /// Counts fixed steps; a transform moved in the last one remembers it.
@@ -173,6 +178,8 @@ private:
     nlohmann::json sceneBlocks_ = nlohmann::json::object();
     bool inTick_ = false;
     uint64_t stepSerial_ = 1;
+    uint64_t nextObjectSerial_ = 1;
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
 };
 
 }  // namespace kv

@@ -155,6 +155,40 @@ TEST_F(Lifecycle, ReferencesAndListsAreReadFromData) {
     EXPECT_EQ(copy->GetComponent<Probe>()->peer.get(), copy->GetComponent<Probe>());
 }
 
+// Tag lookups go through an index; it must answer as a scan of the scene in
+// creation order would, through retagging, deactivation and destruction.
+TEST_F(Lifecycle, TagLookupsFollowRetagsActivationAndDestruction) {
+    Load("a", R"({"objects": [
+      {"name": "First", "tag": "Enemy"},
+      {"name": "Second", "tag": "Enemy"},
+      {"name": "Plain"},
+      {"name": "Hidden", "active": false, "tag": "Enemy"}]})");
+    EXPECT_EQ(Scene::FindWithTag("Enemy")->name(), "First");
+    EXPECT_EQ(Scene::FindAllWithTag("Enemy").size(), 2u);
+    // A later retag of the older object still finds it first.
+    Scene::Find("First")->SetTag("Boss");
+    Scene::Find("Plain")->SetTag("Enemy");
+    Scene::Find("First")->SetTag("Enemy");
+    auto all = Scene::FindAllWithTag("Enemy");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->name(), "First");
+    EXPECT_EQ(all[1]->name(), "Second");
+    EXPECT_EQ(all[2]->name(), "Plain");
+    EXPECT_EQ(Scene::FindWithTag("Boss"), nullptr);
+    Scene::FindIncludingInactive("Hidden")->SetActive(true);
+    EXPECT_EQ(Scene::FindAllWithTag("Enemy").size(), 4u);
+    Scene::Destroy(Scene::Find("First"));
+    Ticks(1);
+    EXPECT_EQ(Scene::FindWithTag("Enemy")->name(), "Second");
+    GameObject* made = Scene::CreateObject("Made");
+    made->SetTag("Enemy");
+    EXPECT_EQ(Scene::FindAllWithTag("Enemy").back(), made);
+    // "Untagged" is everything without a tag, found by a scan.
+    EXPECT_EQ(Scene::FindWithTag("Untagged"), nullptr);
+    Scene::CreateObject("Loose");
+    EXPECT_EQ(Scene::FindWithTag("Untagged")->name(), "Loose");
+}
+
 TEST_F(Lifecycle, TransformsComposeThroughParents) {
     Load("a", R"({"objects": [{"name": "P", "position": [10, 0], "scale": [-1, 1],
       "children": [{"name": "K", "position": [2, 1]}]}]})");
