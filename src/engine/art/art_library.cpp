@@ -13,6 +13,7 @@ ArtLibrary::ArtLibrary() {
     AddRangedSprites(makers_);
     AddTitleSprites(makers_);
     AddSoldierSprites(makers_);
+    AddTrapSprites(makers_);
 }
 
 ArtLibrary& ArtLibrary::Shared() {

@@ -59,6 +59,9 @@ const std::array kEntries{
     Entry{{"trap_snap", E, "bear trap or cage snapping shut or breaking"}, sfx::TrapSnap, 1},
     Entry{{"bear_trap_clamp", E, "bear trap clamping on the ninja"}, sfx::TrapSnap, 2},
     Entry{{"cage_land", E, "falling cage crashing down"}, sfx::CageLand, 1},
+    Entry{{"spike_strike", E, "spikes shooting up out of the ground"}, sfx::SpikeStrike, 1},
+    Entry{{"trap_drop", E, "rope snapping, spiked log whistling down"}, sfx::TrapDrop, 1},
+    Entry{{"door_break", E, "wooden door bursting apart"}, sfx::DoorBreak, 1},
     // Pickups, rewards, interface.
     Entry{{"coin_1", E, "coin pickup blip"}, sfx::Coin, 1},
     Entry{{"coin_2", E, "coin pickup blip, a step higher"}, sfx::Coin, 2},

@@ -93,6 +93,103 @@ RaycastHit2D HitAt(ColliderRec* rec, b2Vec2 point, b2Vec2 normal, float fraction
     return h;
 }
 
+// Box2D's polygon ray test ignores the polygon's rounding radius, so a
+// rounded polygon (our capsules) would only be hit on its thin core. This
+// walks the broad phase as b2World::RayCast does and tests rounded
+// polygons as what they are: the polygon grown by its radius.
+bool RayVsRoundedPolygon(const b2PolygonShape& poly, const b2Transform& xf,
+                         const b2RayCastInput& in, b2RayCastOutput* out) {
+    const float r = poly.m_radius;
+    const b2Vec2 p = in.p1, d = in.p2 - in.p1;
+    const float dd = b2Dot(d, d);
+    if (dd <= 0) return false;
+    float best = in.maxFraction;
+    b2Vec2 bestN(0, 0);
+    bool hit = false;
+    const int n = poly.m_count;
+    // A start inside the rounded shape reports nothing, like every query.
+    b2Vec2 local = b2MulT(xf, p);
+    float outside = -b2_maxFloat;
+    for (int i = 0; i < n; ++i)
+        outside = std::max(outside, b2Dot(poly.m_normals[i], local - poly.m_vertices[i]));
+    if (outside <= 0) return false;
+    if (outside <= r) {
+        // Within the rounding of a face: inside unless past a corner's disc.
+        bool inside = true;
+        for (int i = 0; i < n; ++i) {
+            const float a = b2Dot(poly.m_normals[i], local - poly.m_vertices[i]);
+            const float b = b2Dot(poly.m_normals[(i + n - 1) % n], local - poly.m_vertices[i]);
+            if (a > 0 && b > 0 && (local - poly.m_vertices[i]).LengthSquared() > r * r)
+                inside = false;
+        }
+        if (inside) return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2 v1 = b2Mul(xf, poly.m_vertices[i]);
+        const b2Vec2 v2 = b2Mul(xf, poly.m_vertices[(i + 1) % n]);
+        const b2Vec2 nrm = b2Mul(xf.q, poly.m_normals[i]);
+        // The face pushed out by the radius.
+        const float denom = b2Dot(nrm, d);
+        if (denom < 0) {
+            const float t = b2Dot(nrm, v1 + r * nrm - p) / denom;
+            if (t >= 0 && t <= best) {
+                const b2Vec2 q = p + t * d;
+                const b2Vec2 e = v2 - v1;
+                const float s = b2Dot(q - (v1 + r * nrm), e) / b2Dot(e, e);
+                if (s >= 0 && s <= 1) {
+                    best = t;
+                    bestN = nrm;
+                    hit = true;
+                }
+            }
+        }
+        // The corner's disc.
+        const b2Vec2 m = p - v1;
+        const float b = b2Dot(m, d), c = b2Dot(m, m) - r * r;
+        const float disc = b * b - dd * c;
+        if (c > 0 && disc >= 0) {
+            const float t = (-b - std::sqrt(disc)) / dd;
+            if (t >= 0 && t <= best) {
+                best = t;
+                bestN = p + t * d - v1;
+                bestN.Normalize();
+                hit = true;
+            }
+        }
+    }
+    if (!hit) return false;
+    out->fraction = best;
+    out->normal = bestN;
+    return true;
+}
+
+void WorldRayCast(const b2World& world, b2RayCastCallback* cb, b2Vec2 a, b2Vec2 b) {
+    struct Walk {
+        const b2BroadPhase* bp;
+        b2RayCastCallback* cb;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            b2RayCastOutput out;
+            const b2Shape* shape = f->GetShape();
+            bool hit;
+            if (shape->GetType() == b2Shape::e_polygon && shape->m_radius > 2 * b2_polygonRadius)
+                hit = RayVsRoundedPolygon(*static_cast<const b2PolygonShape*>(shape),
+                                          f->GetBody()->GetTransform(), in, &out);
+            else
+                hit = f->RayCast(&out, in, proxy->childIndex);
+            if (!hit) return in.maxFraction;
+            const float t = out.fraction;
+            return cb->ReportFixture(f, (1.0f - t) * in.p1 + t * in.p2, out.normal, t);
+        }
+    } walk{&world.GetContactManager().m_broadPhase, cb};
+    b2RayCastInput in;
+    in.p1 = a;
+    in.p2 = b;
+    in.maxFraction = 1.0f;
+    walk.bp->RayCast(&walk, in);
+}
+
 // The nearest hit; equal distances go to the earlier collider, whatever
 // order the tree reports them in.
 RaycastHit2D CastFirst(const Ray& ray, int mask) {
@@ -122,7 +219,7 @@ RaycastHit2D CastFirst(const Ray& ray, int mask) {
     } cb;
     cb.filter = &filter;
     cb.ray = &ray;
-    s->b2world().RayCast(&cb, ray.origin, ray.origin + ray.length * ray.dir);
+    WorldRayCast(s->b2world(), &cb, ray.origin, ray.origin + ray.length * ray.dir);
     return cb.best;
 }
 
@@ -156,7 +253,7 @@ std::vector<RaycastHit2D> CastAll(const Ray& ray, int mask) {
     cb.filter = &filter;
     cb.ray = &ray;
     cb.found = &found;
-    s->b2world().RayCast(&cb, ray.origin, ray.origin + ray.length * ray.dir);
+    WorldRayCast(s->b2world(), &cb, ray.origin, ray.origin + ray.length * ray.dir);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first.fraction != b.first.fraction ? a.first.fraction < b.first.fraction
                                                     : a.second < b.second;

@@ -12,5 +12,6 @@ void AddEffectSprites(SpriteCatalogue& out);     // spark, puff, glow
 void AddRangedSprites(SpriteCatalogue& out);     // marksmen, bee, flyers, dragon, breakables, bombs
 void AddTitleSprites(SpriteCatalogue& out);      // the emblem and the application icon
 void AddSoldierSprites(SpriteCatalogue& out);    // soldier frames, shield, muzzle flash
+void AddTrapSprites(SpriteCatalogue& out);       // traps, hazards, weather strips
 
 }  // namespace kv::art

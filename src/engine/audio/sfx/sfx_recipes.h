@@ -18,6 +18,11 @@ PcmClip Footstep(int variant);
 PcmClip TrapSnap(int variant);
 PcmClip CageLand(int variant);
 
+// Trap mechanisms (sfx_traps.cpp).
+PcmClip SpikeStrike(int variant);
+PcmClip TrapDrop(int variant);
+PcmClip DoorBreak(int variant);
+
 // Pickups, rewards and interface (sfx_pickups.cpp).
 PcmClip Coin(int variant);
 PcmClip Diamond(int variant);
