@@ -6,7 +6,7 @@ namespace kv::audio {
 namespace {
 
 // clang-format off
-constexpr std::array<StoredLength, 115> kLengths{{
+constexpr std::array<StoredLength, 118> kLengths{{
     {"impact_wood_1", 0x0000000000000000ull, 15435},
     {"impact_wood_2", 0x0000000000000000ull, 15435},
     {"impact_wood_3", 0x0000000000000000ull, 15435},
