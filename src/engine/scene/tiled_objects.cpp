@@ -206,6 +206,14 @@ PlacedObjects BuildObjects(const Map& map, const Frame& frame, const SceneCatalo
             if (!taken.insert(name).second) Fail(where, "another object is named '" + name + "'");
             names[o.id] = name;
         }
+    // Where each object sits in the world (a polyline: its first point).
+    std::map<int, std::pair<float, float>> positions;
+    for (const Layer& layer : map.layers)
+        for (const Object& o : layer.objects) {
+            const bool r = !o.point && o.polyline.empty() && (o.width > 0 || o.height > 0);
+            positions[o.id] = r ? std::make_pair(wx(o.x + o.width / 2), wy(o.y + o.height / 2))
+                                : std::make_pair(wx(o.x), wy(o.y));
+        }
     auto objectName = [&](int id) {
         auto it = names.find(id);
         return it == names.end() ? std::string() : it->second;
@@ -263,8 +271,21 @@ PlacedObjects BuildObjects(const Map& map, const Frame& frame, const SceneCatalo
             }
             std::vector<std::string> rootClasses;
             view.Classes(*tdesc, rootClasses);
+            nlohmann::json place = nlohmann::json::object();
             for (const Property& p : o.properties) {
                 const std::string at = where + ": property '" + p.name + "'";
+                // An object property named after a child of the template puts
+                // that child (a patrol border, a far end) on the marker it names.
+                if (p.type == "object" && p.name.find('.') == std::string::npos &&
+                    view.Child(*tdesc, p.name) && p.name != ".") {
+                    auto it = p.value.is_number_integer() ? positions.find(p.value.get<int>())
+                                                          : positions.end();
+                    if (it == positions.end())
+                        Fail(at, "must name a marker on the map, got " + p.value.dump());
+                    const float px = desc["position"][0], py = desc["position"][1];
+                    place[p.name] = {it->second.first - px, it->second.second - py};
+                    continue;
+                }
                 // "field", "Class.field" or "Child/Path:Class.field".
                 std::string target, cls, field = p.name;
                 const size_t dot = p.name.rfind('.');
@@ -301,6 +322,7 @@ PlacedObjects BuildObjects(const Map& map, const Frame& frame, const SceneCatalo
                 set[target][field] = PropertyValue(p, *fi, where, objectName);
             }
             if (!set.empty()) desc["set"] = std::move(set);
+            if (!place.empty()) desc["place"] = std::move(place);
             out.objects.push_back(std::move(desc));
         }
     }

@@ -41,6 +41,9 @@ protected:
                       "offset": [0, 1]}, {"type": "GuideTrigger"}],
                       "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
                         "children": [{"name": "Title", "components": [{"type": "Text"}]}]}]})");
+        dir.Write("templates/walker.json",
+                  R"({"name": "Walker", "components": [{"type": "CircleCollider2D"}],
+                      "children": [{"name": "EdgeL", "position": [-4, 0]}]})");
         dir.Write("templates/coin.json",
                   R"({"name": "Coin", "components": [{"type": "CircleCollider2D"}]})");
         catalog = std::make_unique<SceneCatalog>(dir.path());
@@ -139,8 +142,17 @@ TEST_F(TiledReader, ObjectsPlaceTemplatesWithTheirPropertiesOnFields) {
                   {{"name", "canCheck"}, {"type", "bool"}, {"value", false}},
                   {{"name", "world"}, {"type", "string"}, {"value", "rung"}},
                   {{"name", "cameraY"}, {"type", "float"}, {"value", 3.5}}};
-    json scene = Read(
-        Map({"......", "......", "......", "......"}, {Start(), kill, guide, coin, marker}, props));
+    json walker = {{"id", 6},
+                   {"name", "W"},
+                   {"type", "walker"},
+                   {"x", 192},
+                   {"y", 192},
+                   {"point", true},
+                   {"properties", {{{"name", "EdgeL"}, {"type", "object"}, {"value", 5}}}}};
+    json scene = Read(Map({"......", "......", "......", "......"},
+                          {Start(), kill, guide, coin, marker, walker}, props));
+    // A child named by an object property stands on that marker.
+    EXPECT_EQ((*Find(scene, "W"))["place"], json({{"EdgeL", {-2.0, 2.0}}}));
 
     const json* hub = Find(scene, "Hub");
     ASSERT_NE(hub, nullptr);
