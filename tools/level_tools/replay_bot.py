@@ -21,8 +21,9 @@ import subprocess
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "../.."))
-BIN = os.path.join(ROOT, "build", "kavelor")
+BIN = os.environ.get("KAVELOR_BIN", os.path.join(ROOT, "build", "kavelor"))
 TAP = 8  # steps a jump key stays down
+DATA = os.environ.get("KAVELOR_DATA_DIR")  # default: the binary's own data
 
 
 class Bot:
@@ -44,7 +45,8 @@ class Bot:
         with tempfile.TemporaryDirectory() as d:
             inp, tr = os.path.join(d, "in"), os.path.join(d, "tr")
             open(inp, "w").write(self._timeline())
-            r = subprocess.run([BIN, "--headless", "--scene", self.scene, "--steps", str(steps),
+            extra = ["--data-dir", DATA] if DATA else []
+            r = subprocess.run([BIN, "--headless", *extra, "--scene", self.scene, "--steps", str(steps),
                                 "--input", inp, "--trace", tr, "--watch", "#Player.position",
                                 "--watch", "Hub.MainEventsLog.newScroll", "--watch",
                                 "Hub.MainEventsLog.Life", "--save-dir", os.path.join(d, "s"),
@@ -126,6 +128,14 @@ class Bot:
             self.lines.append((s + i * every, "key down space"))
             self.lines.append((s + i * every + 6, "key up space"))
         self.step = s + (jumps - 1) * every
+        return s
+
+    def dash(self, **when):
+        """The dash button (the window's K): a burst of about six units."""
+        s = self._when(**when)
+        self.lines.append((s, "call btnDash.Button.Press"))
+        self.lines.append((s + 4, "call btnDash.Button.Release"))
+        self.step = s
         return s
 
     def call(self, target, **when):

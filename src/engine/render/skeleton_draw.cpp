@@ -44,7 +44,7 @@ void WorldRenderer::AddSkeleton(const SkeletonAnimation& sk, const GameObject& o
                                                 (flipV ? SDL_FLIP_VERTICAL : 0));
         it.centre = {fx * it.dst.w, fy * it.dst.h};
         const Vec2 s =
-            camera_.WorldToScreen(t.TransformPoint({p.position.x, p.position.y, 0}).xy());
+            camera_.WorldToScreen(t.TransformPoint({p.position.x, p.position.y, 0}).xy() + shift);
         it.dst.x = s.x - it.centre.x;
         it.dst.y = s.y - it.centre.y;
         it.angle = -(objAngle + (mirrored ? -p.rotation : p.rotation));
