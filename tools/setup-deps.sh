@@ -3,7 +3,7 @@
 set -e
 PKGS="cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
 libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev fonts-dejavu-core openjdk-17-jdk-headless xvfb xauth tiled"
+libbenchmark-dev fonts-dejavu-core openjdk-17-jdk-headless xvfb xauth tiled clang libclang-rt-dev"
 MISSING=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || MISSING="$MISSING $p"

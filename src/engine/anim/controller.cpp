@@ -85,8 +85,8 @@ bool Bool(const json& v, const std::string& where) {
 
 void CheckKeys(const json& j, const std::string& where,
                std::initializer_list<const char*> allowed) {
-    for (auto& [k, v] : j.items()) {
-        (void)v;
+    for (auto& item : j.items()) {
+        const std::string& k = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }))
             Fail(where, "unknown key '" + k + "'");
     }

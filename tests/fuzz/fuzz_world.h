@@ -1,0 +1,83 @@
+#pragma once
+// What the fuzz targets share: a quiet log, and a game runtime over a copy of
+// data/ whose scenes folder the target writes (templates, animations, music
+// and settings are the shipped ones).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/boot.h"
+#include "platform/log.h"
+
+namespace kv::fuzz {
+
+inline std::string_view Text(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Log lines are the expected outcome of bad input: drop them.
+inline void Quiet() {
+    SetLogToStderr(false);
+    SetLogSink([](LogLevel, std::string_view) {});
+}
+
+/// A folder that lives as long as the process (one per fuzzing process).
+inline const std::filesystem::path& WorkDir() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("kavelor-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc).write(text.data(),
+                                                               static_cast<std::streamsize>(text.size()));
+}
+
+/// data/ with scenes and levels folders of its own: the shipped scenes and
+/// levels plus the ones a target writes; the rest links to the real folders.
+inline const std::filesystem::path& DataDir() {
+    static const std::filesystem::path dir = [] {
+        namespace fs = std::filesystem;
+        const fs::path src = KV_SOURCE_DATA_DIR;
+        const fs::path d = WorkDir() / "data";
+        fs::create_directories(d);
+        for (auto& e : fs::directory_iterator(src)) {
+            const auto name = e.path().filename();
+            if (name == "scenes" || name == "levels") {
+                fs::copy(e.path(), d / name, fs::copy_options::recursive);
+            } else {
+                fs::create_directory_symlink(e.path(), d / name);
+            }
+        }
+        return d;
+    }();
+    return dir;
+}
+
+/// One runtime for the whole process.
+inline Runtime& TheRuntime() {
+    // Never destroyed: static teardown order at exit is not the game's.
+    static Runtime* rt = [] {
+        Quiet();
+        Runtime* r = Boot(DataDir(), (WorkDir() / "save").string()).release();
+        // Saves in memory: a synced commit per input would cost more than the input.
+        r->prefs = std::make_unique<MemoryPrefStore>();
+        Prefs::Install(r->prefs.get());
+        return r;
+    }();
+    return *rt;
+}
+
+}  // namespace kv::fuzz
