@@ -255,10 +255,11 @@ private:
     bool pendingClear_ = false;
 };
 
-// Failures that condemn the file itself (as opposed to the disk, a lock or memory).
+// Only a file SQLite has read and found malformed is condemned. A file it
+// cannot open (permissions, a path longer than it takes, a lock) may hold the
+// player's progress and is never moved.
 bool IsBadFile(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN ||
-           code == SQLITE_ERROR || code == SQLITE_FORMAT || code == SQLITE_MISMATCH;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
 }
 
 struct OpenResult {
@@ -272,8 +273,10 @@ struct OpenResult {
 OpenResult Failed(DbError e) {
     return {nullptr, std::move(e), false};
 }
-OpenResult FailedReading(DbError e) {
-    const bool bad = IsBadFile(e.code);
+OpenResult FailedReading(DbError e, const fs::path& path) {
+    // A folder where the file should be holds no progress of ours either.
+    std::error_code ec;
+    const bool bad = IsBadFile(e.code) || (e.code == SQLITE_CANTOPEN && fs::is_directory(path, ec));
     return {nullptr, std::move(e), bad};
 }
 
@@ -282,7 +285,7 @@ OpenResult OpenReadWrite(const fs::path& path) {
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK) return FailedReading(ErrorOf(db.get(), rc));
+    if (rc != SQLITE_OK) return FailedReading(ErrorOf(db.get(), rc), path);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
         return Failed({SQLITE_READONLY, "the store file is read-only"});
@@ -290,15 +293,20 @@ OpenResult OpenReadWrite(const fs::path& path) {
     // Everything that may condemn the file is read before anything is written,
     // so a file that gets moved aside is kept exactly as it was found.
     std::string text;
-    if (auto e = QueryText(db.get(), "PRAGMA quick_check", text)) return FailedReading(*e);
-    if (text != "ok") return FailedReading({SQLITE_CORRUPT, "integrity check: " + text});
+    if (auto e = QueryText(db.get(), "PRAGMA quick_check", text)) return FailedReading(*e, path);
+    if (text != "ok") return FailedReading({SQLITE_CORRUPT, "integrity check: " + text}, path);
     if (auto e = QueryText(db.get(),
                            "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name='prefs'",
                            text))
-        return FailedReading(*e);
+        return FailedReading(*e, path);
     MemoryPrefStore values;
     if (text != "0") {
-        if (auto e = LoadAll(db.get(), path, values)) return FailedReading(*e);
+        if (auto e = LoadAll(db.get(), path, values)) {
+            // A "prefs" table without this store's columns: another program's
+            // database, none of our progress in it.
+            if (e->code == SQLITE_ERROR) return {nullptr, *e, true};
+            return FailedReading(*e, path);
+        }
     }
     if (auto e = QueryText(db.get(), "PRAGMA journal_mode=WAL", text)) return Failed(*e);
     if (text != "wal") {
@@ -321,6 +329,12 @@ OpenResult OpenReadWrite(const fs::path& path) {
     return {std::move(store), {}, false};
 }
 
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
+    fs::path r = p;
+    r += suffix;
+    return r;
+}
+
 std::string UriPath(const fs::path& path) {
     static const char* kHex = "0123456789ABCDEF";
     std::string uri = "file:";
@@ -339,26 +353,52 @@ std::string UriPath(const fs::path& path) {
     return uri;
 }
 
+bool LoadUri(const std::string& uri, const fs::path& path, MemoryPrefStore& out,
+             int flags = SQLITE_OPEN_READONLY) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) return false;
+    MemoryPrefStore values;
+    if (LoadAll(db.get(), path, values)) return false;
+    for (auto& [key, v] : values.Snapshot()) out.Set(key, std::move(v));
+    return true;
+}
+
+// The file and its write-ahead log copied to a private folder, where SQLite
+// may build the log's index that the save folder has no room for; read there.
+bool LoadCopy(const fs::path& path, MemoryPrefStore& out) {
+    std::string tmpl = (fs::temp_directory_path() / "kavelor-save-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return false;
+    const fs::path dir = tmpl;
+    std::error_code ec;
+    fs::copy_file(path, dir / kPrefsFileName, ec);
+    const fs::path wal = WithSuffix(path, "-wal");
+    if (!ec && fs::exists(wal, ec))
+        fs::copy_file(wal, WithSuffix(dir / kPrefsFileName, "-wal"), ec);
+    // Opened for writing, so SQLite may rebuild the log's index beside it.
+    const bool ok = !ec && LoadUri(UriPath(dir / kPrefsFileName), path, out, SQLITE_OPEN_READWRITE);
+    fs::remove_all(dir, ec);
+    return ok;
+}
+
 // Whatever can still be read from a file that cannot be written, so the player
-// at least sees their progress. A WAL file needs a writable directory even for
-// reading; failing that, the database is read as immutable (a clean close
-// leaves nothing in the log).
+// at least sees their progress: read in place; else from a private copy (a
+// folder too read-only for the log's index, a path too long for SQLite); else
+// the main file alone, which lacks what the log holds, and that is said.
 void ReadOnlyLoad(const fs::path& path, MemoryPrefStore& out) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return;
-    const std::string uri = UriPath(path);
-    for (const char* params : {"?mode=ro", "?immutable=1"}) {
-        sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2((uri + params).c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        DbPtr db(raw);
-        if (rc != SQLITE_OK) continue;
-        MemoryPrefStore values;
-        if (!LoadAll(db.get(), path, values)) {
-            for (auto& [key, v] : values.Snapshot()) out.Set(key, std::move(v));
-            return;
-        }
+    if (LoadUri(UriPath(path) + "?mode=ro", path, out) || LoadCopy(path, out)) return;
+    const fs::path wal = WithSuffix(path, "-wal");
+    const bool walHasData = fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
+    if (LoadUri(UriPath(path) + "?immutable=1", path, out)) {
+        if (walHasData)
+            LogError("prefs: could not read the newest progress in " + wal.string() +
+                     "; showing the last progress merged into " + path.string());
+        return;
     }
+    LogError("prefs: could not read " + path.string() + " at all");
 }
 
 std::unique_ptr<PrefStore> Fallback(const fs::path& path, const std::string& reason) {
@@ -366,12 +406,6 @@ std::unique_ptr<PrefStore> Fallback(const fs::path& path, const std::string& rea
     auto store = std::make_unique<MemoryPrefStore>(reason);
     ReadOnlyLoad(path, *store);
     return store;
-}
-
-fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
-    fs::path r = p;
-    r += suffix;
-    return r;
 }
 
 // Renames the file (and its write-ahead log) out of the way under the first

@@ -14,14 +14,17 @@ inline constexpr const char* kPrefsFileName = "prefs.db";
 /// saved value is read into memory here; reads never touch the disk afterwards.
 ///
 /// Never fails and never throws; the game plays on whatever happens to the disk:
-/// - a file that is corrupt, not a database or cannot be opened is renamed to
+/// - a file that SQLite reads and finds corrupt or not a database (or another
+///   program's "prefs" table, or a folder in the file's place) is renamed to
 ///   prefs.db.corrupt-<n> (n = 1, 2, ... the first free one; a leftover -wal file
 ///   moves along as prefs.db-wal.corrupt-<n>), an error naming the new path is
 ///   logged and a fresh store is used;
-/// - a store file that another process holds locked is left alone;
+/// - a store file that another process holds locked, or that cannot be opened
+///   (permissions, a path longer than SQLite takes), is left alone;
 /// - a directory that cannot be created or written, a read-only file, or any
-///   other failure gives a MemoryPrefStore holding what could still be read, an
-///   error is logged, and its Save() reports that nothing is saved.
+///   other failure gives a MemoryPrefStore holding what could still be read (the
+///   newest committed state, read from a private copy if need be), an error is
+///   logged, and its Save() reports that nothing is saved.
 ///
 /// The SQLite store's Save() commits all pending writes in one transaction with
 /// a synced write-ahead log, so a killed process leaves the last committed state.
