@@ -129,11 +129,16 @@ public:
         if (song_.tracks.empty()) Fail("the song has no tracks");
         if (!playSeen_) Fail("the song has no 'play' line");
         if (song_.TotalSteps() == 0) Fail("the song is empty");
+        if (song_.Seconds() > kMaxSongSeconds) TooLong();
         return std::move(song_);
     }
 
 private:
     [[noreturn]] void Fail(std::string message) { throw ParseError{line_, std::move(message)}; }
+    [[noreturn]] void TooLong() {
+        Fail("the song plays longer than " + std::to_string(static_cast<int>(kMaxSongSeconds)) +
+             " s");
+    }
 
     float Number(std::string_view word, float lo, float hi, std::string_view what) {
         auto v = ToFloat(word);
@@ -225,6 +230,8 @@ private:
             else
                 Fail("unknown track option '" + std::string(key) + "'");
         }
+        if (song_.tracks.size() >= kMaxTracks)
+            Fail("more than " + std::to_string(kMaxTracks) + " tracks");
         song_.tracks.push_back(std::move(t));
     }
 
@@ -369,6 +376,8 @@ private:
                          " leaves the playable range");
             }
         }
+        if (out.size() + static_cast<size_t>(repeat) * body.size() > kMaxSectionSteps)
+            Fail("a section row longer than " + std::to_string(kMaxSectionSteps) + " steps");
         for (int r = 0; r < repeat; ++r) out.insert(out.end(), body.begin(), body.end());
     }
 
@@ -380,6 +389,7 @@ private:
             auto it = sections_.find(std::string(w[i]));
             if (it == sections_.end()) Fail("unknown section '" + std::string(w[i]) + "'");
             song_.play.push_back(it->second);
+            if (song_.Seconds() > kMaxSongSeconds) TooLong();
         }
     }
 
@@ -406,6 +416,9 @@ int Song::Midi(const Track& track, int degree) const {
 }
 
 SongParse ParseSong(std::string_view text, std::string_view name) {
+    if (text.size() > kMaxSongText)
+        return {std::nullopt, std::string(name) + ": the text is longer than " +
+                                  std::to_string(kMaxSongText) + " bytes"};
     try {
         return {Parser(text, name).Run(), {}};
     } catch (const ParseError& e) {

@@ -82,6 +82,12 @@ struct Song {
     int Midi(const Track& track, int degree) const;
 };
 
+/// Bounds of a song text: its renderer holds the whole song in memory.
+inline constexpr size_t kMaxSongText = 1 << 20;
+inline constexpr size_t kMaxTracks = 16;
+inline constexpr size_t kMaxSectionSteps = 1 << 14;
+inline constexpr double kMaxSongSeconds = 300;
+
 struct SongParse {
     std::optional<Song> song;
     std::string error;  // "<name>:<line>: what is wrong" when `song` is empty
