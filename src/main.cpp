@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/window_main.h"
+#include "engine/headless/check_data.h"
 #include "engine/headless/runner.h"
 
 #ifdef __ANDROID__
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--check-data") == 0) return kv::RunCheckData(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--headless") == 0) return kv::RunHeadless(argc, argv);
     return kv::RunWindowed(argc, argv);
