@@ -140,9 +140,28 @@ bool Video::SaveScreenshot(const std::filesystem::path& file, std::string& error
             for (int x = 0; x < w; ++x) px[y * surf->pitch + x * 4 + 3] = 255;
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(surf, file.string().c_str()) == 0;
+        // Written beside the target and read back before it takes the name:
+        // the PNG writer does not see every failed write (a full disk), and
+        // a half-written picture must not be left under the asked-for name.
+        std::filesystem::path tmp = file;
+        tmp += ".part";
+        ok = IMG_SavePNG(surf, tmp.string().c_str()) == 0;
+        if (!ok) error = SDL_GetError();
+        if (ok) {
+            SDL_Surface* back = IMG_Load(tmp.string().c_str());
+            ok = back && back->w == w && back->h == h;
+            if (back) SDL_FreeSurface(back);
+            if (!ok) error = "the written file does not read back (disk full?)";
+        }
+        if (ok) {
+            std::filesystem::rename(tmp, file, ec);
+            ok = !ec;
+            if (!ok) error = ec.message();
+        }
+        if (!ok) std::filesystem::remove(tmp, ec);
+    } else {
+        error = SDL_GetError();
     }
-    if (!ok) error = SDL_GetError();
     if (surf) SDL_FreeSurface(surf);
     return ok;
 }
