@@ -84,13 +84,14 @@ struct LabTrace {
 };
 
 inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timeline,
-                       std::vector<std::string> watches, std::vector<std::string> extra = {}) {
+                       std::vector<std::string> watches, std::vector<std::string> extra = {},
+                       const std::string& scene = "lab") {
     tmp.Write("in.txt", std::string(kLabStart) + ShiftTimeline(timeline));
     const std::string trace = (tmp.path() / "trace.jsonl").string();
     std::filesystem::remove_all(tmp.path() / "save");
     std::vector<std::string> args{"--headless",
                                   "--scene",
-                                  "lab",
+                                  scene,
                                   "--steps",
                                   std::to_string(steps + kLabSettle),
                                   "--input",
