@@ -5,6 +5,7 @@
 #include "engine/anim/anim_library.h"
 #include "engine/anim/animator_state.h"
 #include "engine/scene/world.h"
+#include "platform/camera.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 
@@ -136,6 +137,8 @@ void EventsCrossed(const Clip& c, double t0, double t1, bool includeStart,
 void ResolveTargets(Animator& a) {
     auto& s = a.state();
     s.targets.clear();
+    s.parts.clear();
+    s.inWorld = true;
     const Clip& clip = *s.ctrl->states[s.state].clip;
     for (const auto& tr : clip.tracks) {
         GameObject* target = a.gameObject();
@@ -148,26 +151,75 @@ void ResolveTargets(Animator& a) {
                                "' animates missing child '" + tr.path + "'");
         }
         s.targets.emplace_back(target);
+        AnimatorState::Parts parts;
+        if (target) {
+            parts.sprite = Ref<SpriteRenderer>(target->GetComponent<SpriteRenderer>());
+            parts.image = Ref<Image>(target->GetComponent<Image>());
+            parts.text = Ref<Text>(target->GetComponent<Text>());
+            parts.mesh = Ref<TextMesh>(target->GetComponent<TextMesh>());
+        }
+        // Widgets live on the screen, not in the camera's view.
+        if (parts.image.get() || parts.text.get()) s.inWorld = false;
+        s.parts.push_back(parts);
     }
 }
 
-void SetSprite(GameObject& obj, const std::string& name) {
-    if (auto* r = obj.GetComponent<SpriteRenderer>()) {
+void SetSprite(const AnimatorState::Parts& p, const std::string& name) {
+    if (auto* r = p.sprite.get()) {
         if (r->sprite != name) r->sprite = name;
-    } else if (auto* img = obj.GetComponent<Image>()) {
+    } else if (auto* img = p.image.get()) {
         if (img->sprite != name) img->sprite = name;
     }
 }
 
-void SetColor(GameObject& obj, Color c) {
-    if (auto* r = obj.GetComponent<SpriteRenderer>())
+void SetColor(const AnimatorState::Parts& p, Color c) {
+    if (auto* r = p.sprite.get())
         r->color = c;
-    else if (auto* img = obj.GetComponent<Image>())
+    else if (auto* img = p.image.get())
         img->color = c;
-    else if (auto* t = obj.GetComponent<Text>())
+    else if (auto* t = p.text.get())
         t->color = c;
-    else if (auto* m = obj.GetComponent<TextMesh>())
+    else if (auto* m = p.mesh.get())
         m->color = c;
+}
+
+bool OnlyVisuals(const Clip& c) {
+    for (const Track& t : c.tracks)
+        if (!t.position.empty() || !t.scale.empty() || !t.rotation.empty() || !t.active.empty())
+            return false;
+    return true;
+}
+
+// The camera's view widened by a margin, so nothing pops at the edges; no
+// camera means everything counts as seen.
+struct View {
+    bool any = false;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool Sees(Vec3 p) const {
+        return !any || (p.x >= left && p.x <= right && p.y >= bottom && p.y <= top);
+    }
+};
+
+View ViewOf(const World& w) {
+    constexpr float kMargin = 4.0f;
+    constexpr float kAspect = 16.0f / 9.0f;
+    View v;
+    const auto* cams = w.Tagged("Cam");
+    if (!cams) return v;
+    for (const GameObject* cam : *cams) {
+        if (cam->destroyed() || !cam->activeInHierarchy()) continue;
+        float half = 5.625f;
+        if (const auto* c = cam->GetComponent<Camera>(); c && c->orthographicSize > 0.5f)
+            half = c->orthographicSize;
+        const Vec3 at = cam->transform().position();
+        v.any = true;
+        v.left = at.x - half * kAspect - kMargin;
+        v.right = at.x + half * kAspect + kMargin;
+        v.bottom = at.y - half - kMargin;
+        v.top = at.y + half + kMargin;
+        break;
+    }
+    return v;
 }
 
 }  // namespace
@@ -190,10 +242,11 @@ void AnimationSystem::Enter(Animator& a, int state) {
     ApplyPose(a);
 }
 
-void AnimationSystem::ApplyPose(Animator& a) {
+void AnimationSystem::ApplyPose(Animator& a, bool visuals) {
     auto& s = a.state();
     if (!s.ctrl || s.state < 0) return;
     const Clip& clip = *s.ctrl->states[s.state].clip;
+    if (!visuals && OnlyVisuals(clip)) return;
     const double t = ClipTime(clip, s.time);
     for (size_t i = 0; i < clip.tracks.size() && i < s.targets.size(); ++i) {
         GameObject* obj = s.targets[i].get();
@@ -201,8 +254,8 @@ void AnimationSystem::ApplyPose(Animator& a) {
         const Track& tr = clip.tracks[i];
         // Only changed values are written, so a still pose does not bump the
         // transform's version every frame (physics watches it).
-        if (!tr.sprite.empty()) SetSprite(*obj, Stepped(tr.sprite, t));
-        if (!tr.color.empty()) SetColor(*obj, Linear(tr.color, t));
+        if (visuals && !tr.sprite.empty()) SetSprite(s.parts[i], Stepped(tr.sprite, t));
+        if (visuals && !tr.color.empty()) SetColor(s.parts[i], Linear(tr.color, t));
         Transform& xf = obj->transform();
         if (!tr.position.empty()) {
             Vec3 p = Linear(tr.position, t);
@@ -229,7 +282,7 @@ void AnimationSystem::ApplyPose(Animator& a) {
     }
 }
 
-void AnimationSystem::Step(Animator& a, double dt) {
+void AnimationSystem::Step(Animator& a, double dt, bool onScreen) {
     auto& s = a.state();
     if (!s.ctrl || s.state < 0) return;
     if (const Transition* t = FindTransition(s)) {
@@ -247,7 +300,9 @@ void AnimationSystem::Step(Animator& a, double dt) {
     const bool includeStart = s.justEntered;
     s.justEntered = false;
     s.time = t1;
-    ApplyPose(a);
+    // Off screen nobody sees the frames: time, transitions, events and
+    // whatever moves or switches objects go on, sprites and colours wait.
+    ApplyPose(a, onScreen);
 
     std::vector<const Event*> events;  // allocates only in frames that fire events
     EventsCrossed(*st.clip, t0, t1, includeStart, events);
@@ -262,12 +317,14 @@ void AnimationSystem::Step(Animator& a, double dt) {
 
 void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
     // Animators created by an event this frame start advancing next frame.
+    const View view = world ? ViewOf(*world) : View{};
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i].get();
         if (!a || !a->isActiveAndEnabled()) continue;
         if (a->state().boundName != a->controller) a->SetController(a->controller);
-        Step(*a, a->unscaledTime ? unscaledDt : dt);
+        const bool seen = !a->state().inWorld || view.Sees(a->transform().position());
+        Step(*a, a->unscaledTime ? unscaledDt : dt, seen);
     }
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.get(); });
 }

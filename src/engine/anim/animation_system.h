@@ -18,11 +18,13 @@ public:
 
     /// One animator's step of `dt` seconds (before its speeds). Public for
     /// the animator's own first pose and for tests.
-    static void Step(Animator& a, double dt);
+    static void Step(Animator& a, double dt, bool onScreen = true);
     /// Enters a state at time 0 and applies its first pose.
     static void Enter(Animator& a, int state);
-    /// Writes the current clip's pose at the current time.
-    static void ApplyPose(Animator& a);
+    /// Writes the current clip's pose at the current time; without
+    /// `visuals` only what can matter to play (transforms, activity), not
+    /// sprites and colours.
+    static void ApplyPose(Animator& a, bool visuals = true);
 
 private:
     std::vector<Ref<Animator>> animators_;

@@ -8,6 +8,8 @@
 
 #include "engine/anim/controller.h"
 #include "platform/handle.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
 
 namespace kv::anim {
 
@@ -28,6 +30,16 @@ struct AnimatorState {
     bool registered = false;
     bool bound = false;              // Bind() has run for boundName
     std::vector<ObjectRef> targets;  // per track of the current clip; null = not found
+    /// What each target draws with, found once when the state is entered
+    /// rather than searched for on every frame.
+    struct Parts {
+        Ref<SpriteRenderer> sprite;
+        Ref<Image> image;
+        Ref<Text> text;
+        Ref<TextMesh> mesh;
+    };
+    std::vector<Parts> parts;  // parallel to targets
+    bool inWorld = true;       // no interface widget among the targets
 };
 
 }  // namespace kv::anim

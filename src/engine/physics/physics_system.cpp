@@ -241,7 +241,7 @@ void PhysicsSystem::BuildFixtures(ColliderRec& cr) {
     cr.layer = c.gameObject()->layer();
     cr.friction = c.friction;
     cr.bounciness = c.bounciness;
-    cr.geometry = GeometryHash(c);
+    GeometryWords(c, cr.geometry);
     cr.version = c.gameObject()->transform().version();
     cr.toBody = ToBodySpace(cr);
     b2FixtureDef def;
@@ -333,7 +333,11 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
         c.layer = layer;
         for (b2Fixture* f : c.fixtures) f->Refilter();
     }
-    if (GeometryHash(col) != c.geometry) {
+    // Compared every step so a field written anywhere takes effect at once;
+    // a few words of plain compare per collider, no hashing.
+    static std::vector<uint32_t> words;
+    GeometryWords(col, words);
+    if (words != c.geometry) {
         BuildFixtures(c);
         return;
     }

@@ -64,7 +64,7 @@ struct ColliderRec {
     BodyRec* host = nullptr;
     std::vector<b2Fixture*> fixtures;
     uint64_t version = 0;
-    uint64_t geometry = 0;
+    std::vector<uint32_t> geometry;  // GeometryWords when the fixtures were built
     Affine2 toBody;
     int layer = 0;
     float friction = 0, bounciness = 0;

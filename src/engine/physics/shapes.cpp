@@ -74,23 +74,6 @@ void Report(const Collider2D& c, const std::string& what) {
              "; it has no collision shape");
 }
 
-void HashBytes(uint64_t& h, const void* data, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= b[i];
-        h *= 1099511628211ull;
-    }
-}
-void HashFloat(uint64_t& h, float f) {
-    uint32_t w;
-    std::memcpy(&w, &f, sizeof w);
-    h = (h ^ w) * 1099511628211ull;
-}
-void HashVec(uint64_t& h, Vec2 v) {
-    HashFloat(h, v.x);
-    HashFloat(h, v.y);
-}
-
 }  // namespace
 
 bool Affine2::Near(const Affine2& o, float eps) const {
@@ -100,43 +83,53 @@ bool Affine2::Near(const Affine2& o, float eps) const {
     return near(ex, o.ex) && near(ey, o.ey) && near(t, o.t);
 }
 
-uint64_t GeometryHash(const Collider2D& c) {
-    uint64_t h = 1469598103934665603ull;
-    const int kind = static_cast<int>(c.shape());
-    HashBytes(h, &kind, sizeof kind);
-    HashVec(h, c.offset);
-    HashFloat(h, c.density);
-    const unsigned char trig = c.isTrigger;
-    HashBytes(h, &trig, 1);
-    switch (c.shape()) {
+void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out) {
+    out.clear();
+    auto word = [&](uint32_t w) { out.push_back(w); };
+    auto num = [&](float f) {
+        uint32_t w;
+        std::memcpy(&w, &f, sizeof w);  // bits, so a NaN stays equal to itself
+        out.push_back(w);
+    };
+    auto vec = [&](Vec2 v) {
+        num(v.x);
+        num(v.y);
+    };
+    const ColliderShape2D kind = c.shape();
+    word(static_cast<uint32_t>(kind));
+    vec(c.offset);
+    num(c.density);
+    word(c.isTrigger);
+    switch (kind) {
         case ColliderShape2D::Box: {
             const auto& b = static_cast<const BoxCollider2D&>(c);
-            HashVec(h, b.size);
-            HashFloat(h, b.edgeRadius);
+            vec(b.size);
+            num(b.edgeRadius);
             break;
         }
         case ColliderShape2D::Circle:
-            HashFloat(h, static_cast<const CircleCollider2D&>(c).radius);
+            num(static_cast<const CircleCollider2D&>(c).radius);
             break;
         case ColliderShape2D::Capsule: {
             const auto& k = static_cast<const CapsuleCollider2D&>(c);
-            HashVec(h, k.size);
-            const int d = static_cast<int>(k.direction);
-            HashBytes(h, &d, sizeof d);
+            vec(k.size);
+            word(static_cast<uint32_t>(k.direction));
             break;
         }
-        case ColliderShape2D::Polygon:
-            for (Vec2 p : static_cast<const PolygonCollider2D&>(c).points) HashVec(h, p);
+        case ColliderShape2D::Polygon: {
+            const auto& pts = static_cast<const PolygonCollider2D&>(c).points;
+            word(static_cast<uint32_t>(pts.size()));
+            for (Vec2 p : pts) vec(p);
             break;
+        }
         case ColliderShape2D::Edge: {
             const auto& e = static_cast<const EdgeCollider2D&>(c);
-            for (Vec2 p : e.points) HashVec(h, p);
-            const unsigned char one = e.oneSided;
-            HashBytes(h, &one, 1);
+            word(static_cast<uint32_t>(e.points.size()));
+            for (Vec2 p : e.points) vec(p);
+            word(e.oneSided);
             break;
         }
     }
-    return h;
 }
 
 std::vector<std::vector<b2Vec2>> ConvexPieces(std::vector<b2Vec2> outline) {

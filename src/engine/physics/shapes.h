@@ -24,8 +24,9 @@ struct Affine2 {
     float ScaleY() const { return ey.Length(); }
 };
 
-/// A fingerprint of the fields that decide a collider's geometry.
-uint64_t GeometryHash(const Collider2D& c);
+/// The fields that decide a collider's geometry, as raw words: two colliders
+/// have the same shape exactly when their words are equal. Fills `out`.
+void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out);
 
 /// Adds the collider's fixtures to `body`. Degenerate geometry is reported
 /// (naming the object) and yields no fixture.

@@ -214,6 +214,31 @@ TEST_F(AnimatorTest, ClipsDriveSpritesAndChildTransforms) {
     EXPECT_EQ(sprite->sprite, "w0");
 }
 
+// Off the camera's view an animator keeps its time, events and moving parts
+// but leaves sprites alone; back in view it shows the frame of that moment.
+TEST_F(AnimatorTest, OffScreenAnimatorsKeepTimeAndEventsButNotSprites) {
+    dir.Write("anim/clips/walk.json", R"({"frames": ["w0", "w1", "w2"], "fps": 10, "loop": true,
+        "events": [{"time": 0.1, "function": "Chem"}],
+        "tracks": [{"path": "Arm", "position": [[0, [0, 0]], [0.3, [3, 0]]]}]})");
+    dir.Write("anim/ctl.json", R"({"states": [{"name": "Walk", "clip": "walk"}]})");
+    Load("a", R"({"objects": [
+        {"name": "Cam", "tag": "Cam", "position": [0, 0], "components": [{"type": "Camera"}]},
+        {"name": "Soldier", "position": [100, 0], "components": [
+            {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "ctl"}, {"type": "EventSink"}],
+            "children": [{"name": "Arm"}]}]})");
+    obj = Scene::Find("Soldier");
+    auto* sprite = obj->GetComponent<SpriteRenderer>();
+    sink = obj->GetComponent<EventSink>();
+    Transform* arm = obj->transform().Find("Arm");
+    Ticks(5);  // 0.1 s
+    EXPECT_EQ(sprite->sprite, "w0") << "frames off screen are not drawn, so not changed";
+    EXPECT_EQ(sink->Count("Chem"), 1);
+    EXPECT_NEAR(arm->localPosition().x, 1.0f, 1e-4) << "moving parts move off screen too";
+    Scene::Find("Cam")->transform().SetPosition({98, 0, 0});
+    Ticks(5);  // 0.2 s, in view
+    EXPECT_EQ(sprite->sprite, "w2");
+}
+
 TEST_F(AnimatorTest, ParametersSetBeforeTheAnimatorsAwakeAreKept) {
     dir.Write("anim/ctl.json", kAttack);
     LogCapture log;
