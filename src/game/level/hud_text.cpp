@@ -11,6 +11,9 @@ namespace {
 constexpr float kFlyForce = 1500.0f;
 // Floating texts draw above everything else of the level.
 constexpr int kTextSortingOrder = 50;
+// The "Show" animation has shrunk the text away by then (1.1 s); the text is
+// parked, so its body no longer falls through the level every step.
+constexpr float kParkAfter = 1.2f;
 }  // namespace
 
 std::string HUDTextChild::FormatAmount(int value) {
@@ -34,6 +37,12 @@ void HUDTextChild::Present(const std::string& text, Color c, Vec3 p) {
     }
     transform().SetPosition(p);
     if (Animator* a = anim.get()) a->SetTrigger("Show");
+    CancelInvoke("Park");
+    Invoke("Park", kParkAfter);
+}
+
+void HUDTextChild::Park() {
+    gameObject()->SetActive(false);
 }
 
 void HUDTextChild::ShowOut(int textShow, Color c, GameObject* p) {
@@ -54,7 +63,8 @@ void HUDTextChild::ShowPos(const std::string& textShow, Color c, Vec3 p) {
 void HUDTextChild::Reflect(ClassBuilder& b) {
     b.field("t", &HUDTextChild::t)
         .field("anim", &HUDTextChild::anim)
-        .field("rb", &HUDTextChild::rb);
+        .field("rb", &HUDTextChild::rb)
+        .handler("Park", &HUDTextChild::Park);
 }
 
 HUDTextChild* HUDText::GetCoinHUD() {

@@ -28,6 +28,8 @@ public:
     /// "+12", "-300", "0"; the gain flies up at a random slant from p.
     void ShowOut(int textShow, Color c, GameObject* p);
     void ShowPos(const std::string& textShow, Color c, Vec3 p);
+    /// Switches the spent text off (its body with it) until it is shown again.
+    void Park();
 
     /// The number as shown: a "+" before values of 1 or more.
     static std::string FormatAmount(int value);

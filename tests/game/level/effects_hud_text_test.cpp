@@ -111,6 +111,26 @@ TEST_F(HUDTextTest, CriticalTextShowsAtThePointInTheCriticalColourAndStays) {
     EXPECT_EQ(h->transform().localScale().x, 0);
 }
 
+TEST_F(HUDTextTest, SpentTextsAreParkedInsteadOfFallingForEver) {
+    hudOut->ShowCoinHudOut(10, ninja);
+    HUDTextChild* h = Pooled(hudOut, 0);
+    Ticks(50);  // 1 s: still showing
+    EXPECT_TRUE(h->gameObject()->activeSelf());
+    Ticks(15);  // past the show: off, its body out of the simulation
+    EXPECT_FALSE(h->gameObject()->activeSelf());
+    const float y = h->transform().position().y;
+    Ticks(500);
+    EXPECT_EQ(h->transform().position().y, y);
+    // Shown again, it flies again, and a re-show restarts the wait.
+    hudOut->coinHUD.resize(1);
+    hudOut->ShowCoinHudOut(5, ninja);
+    Ticks(50);
+    hudOut->ShowCoinHudOut(6, ninja);
+    Ticks(50);
+    EXPECT_TRUE(h->gameObject()->activeSelf());
+    EXPECT_GT(h->rb->velocity().y, -20.0f);
+}
+
 TEST_F(HUDTextTest, EmptyPoolOrMissingPartsShowNothingAndDoNotFail) {
     hudOut->coinHUD.clear();
     EXPECT_EQ(hudOut->GetCoinHUD(), nullptr);
