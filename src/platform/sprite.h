@@ -53,6 +53,23 @@ public:
     static void Reflect(ClassBuilder& b);
 };
 
+/// Tiles drawn together from one component: a block of terrain is one object
+/// however many tiles it shows, and tiles off screen cost a bounds check.
+class TileRun : public Component {
+public:
+    struct Tile {
+        std::string sprite;  // art library name
+        Vec2 local;          // the tile's pivot in the object's space
+        bool flipX = false;
+    };
+    std::vector<Tile> tiles;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    int sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayer); }
+    static void Reflect(ClassBuilder& b);
+};
+
 enum class TextAnchor : int {
     UpperLeft,
     UpperCenter,

@@ -61,7 +61,12 @@ void TextMesh::Reflect(ClassBuilder& b) {
         .field("sortingOrder", &TextMesh::sortingOrder);
 }
 
+void TileRun::Reflect(ClassBuilder& b) {
+    b.field("sortingLayer", &TileRun::sortingLayer).field("sortingOrder", &TileRun::sortingOrder);
+}
+
 KV_COMPONENT(SpriteRenderer);
 KV_COMPONENT(TextMesh);
+KV_COMPONENT(TileRun);
 
 }  // namespace kv

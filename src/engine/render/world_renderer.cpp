@@ -25,6 +25,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
     spriteClass_ = FindClass(typeid(SpriteRenderer));
     textClass_ = FindClass(typeid(TextMesh));
     particleClass_ = FindClass(typeid(ParticleSystem));
+    tileRunClass_ = FindClass(typeid(TileRun));
     skeletonClass_ = FindClass(typeid(SkeletonAnimation));
     items_.reserve(1024);
 }
@@ -55,6 +56,8 @@ void WorldRenderer::Render(World& world, float outputScale) {
                 AddText(static_cast<const TextMesh&>(*c), obj, seq, outputScale);
             else if (info == skeletonClass_)
                 AddSkeleton(static_cast<const SkeletonAnimation&>(*c), obj, seq);
+            else if (info == tileRunClass_)
+                AddTileRun(static_cast<const TileRun&>(*c), obj, seq, outputScale);
         }
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);

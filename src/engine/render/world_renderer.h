@@ -17,6 +17,7 @@ class ClassInfo;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
+class TileRun;
 class ParticleSystem;
 class SkeletonAnimation;
 }  // namespace kv
@@ -51,6 +52,8 @@ private:
     void AddParticles(const ParticleSystem& ps, std::uint32_t seq);
     void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
     void AddSkeleton(const SkeletonAnimation& sk, const GameObject& obj, std::uint32_t seq);  // skeleton_draw.cpp
+    void AddTileRun(const TileRun& run, const GameObject& obj, std::uint32_t seq,
+                    float outputScale);  // tile_run_draw.cpp
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -63,6 +66,7 @@ private:
     const ClassInfo* textClass_ = nullptr;
     const ClassInfo* particleClass_ = nullptr;
     const ClassInfo* skeletonClass_ = nullptr;
+    const ClassInfo* tileRunClass_ = nullptr;
 };
 
 }  // namespace kv::render

@@ -25,13 +25,13 @@ void TerrainBlock::Reflect(ClassBuilder& b) {
 
 void TerrainBlock::AddTile(const std::string& sprite, Vec2 local, bool flipX) {
     if (tiles_ >= kMaxTiles) return;
-    GameObject* t = Scene::CreateObject(sprite);
-    t->transform().SetParent(&transform(), false);
-    t->transform().SetLocalPosition({local.x, local.y, 0});
-    auto* r = t->AddComponent<SpriteRenderer>();
-    r->sprite = sprite;
-    r->flipX = flipX;
-    r->sortingOrder = sortingOrder;
+    // One run on the block draws all its tiles: no object per tile.
+    TileRun* run = gameObject()->GetComponent<TileRun>();
+    if (!run) {
+        run = gameObject()->AddComponent<TileRun>();
+        run->sortingOrder = sortingOrder;
+    }
+    run->tiles.push_back({sprite, local, flipX});
     ++tiles_;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Dresses a solid block of level geometry with the world's terrain tiles: a
 // grassy top row with its two end pieces over rows of fill, or a floating
-// platform, or a wall. The tiles are plain sprites made once when the block
-// wakes, so the renderer culls them like any other.
+// platform, or a wall. The tiles are laid once when the block wakes into a
+// TileRun on the block's own object, which the renderer draws and culls tile
+// by tile: a level's terrain adds no object per tile.
 #include <string>
 #include <vector>
 

@@ -1,0 +1,76 @@
+// Tile runs in the world pass: every tile on screen becomes one sprite item in
+// the run's sorting slot, in the run's order.
+#include <cmath>
+
+#include "engine/render/texture_cache.h"
+#include "engine/render/world_renderer.h"
+#include "platform/sprite.h"
+
+namespace kv::render {
+
+void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::uint32_t seq,
+                               float outputScale) {
+    if (run.tiles.empty()) return;
+    const Transform& t = obj.transform();
+    const Vec3 scale = t.lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const Vec3 shift = t.drawnPosition() - t.position();
+    const float angle = -t.eulerAngles().z;
+    const int layer = run.sortingLayerIndex();
+    // Tiles are about a unit across: farther than this from the screen, none
+    // of it shows, and its texture is not even looked up.
+    const float margin =
+        3.0f * camera_.PixelsPerUnit() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    std::uint32_t sub = 0;
+    for (const TileRun::Tile& tile : run.tiles) {
+        ++sub;
+        const Vec2 p =
+            camera_.WorldToScreen((t.TransformPoint({tile.local.x, tile.local.y, 0}) + shift).xy());
+        if (p.x < -margin || p.y < -margin || p.x > kScreenWidth + margin ||
+            p.y > kScreenHeight + margin) {
+            ++stats_.culled;
+            continue;
+        }
+        const SpriteTexture* tex = textures_.Get(tile.sprite);
+        if (!tex) continue;
+        const float ppu = camera_.PixelsPerUnit() / tex->pixelsPerUnit;
+        DrawItem it;
+        it.layer = layer;
+        it.order = run.sortingOrder;
+        it.seq = seq * 4;
+        it.sub = sub;
+        it.texture = tex->texture;
+        it.premultiplied = tex->premultiplied;
+        it.dst.w = tex->width * ppu * std::fabs(scale.x);
+        it.dst.h = tex->height * ppu * std::fabs(scale.y);
+        const bool flipH = (scale.x < 0) != tile.flipX;
+        const bool flipV = scale.y < 0;
+        float fx = tex->pivotX / tex->width, fy = tex->pivotY / tex->height;
+        if (flipH) fx = 1.0f - fx;
+        if (flipV) fy = 1.0f - fy;
+        it.flip = static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) |
+                                                (flipV ? SDL_FLIP_VERTICAL : 0));
+        it.centre = {fx * it.dst.w, fy * it.dst.h};
+        it.dst.x = p.x - it.centre.x;
+        it.dst.y = p.y - it.centre.y;
+        it.angle = angle;
+        if (it.angle == 0.0 && outputScale > 0) {
+            // As for sprites: neighbours share a rounded edge, so no seam opens.
+            const float x0 = std::round(it.dst.x * outputScale),
+                        y0 = std::round(it.dst.y * outputScale);
+            const float x1 = std::round((it.dst.x + it.dst.w) * outputScale);
+            const float y1 = std::round((it.dst.y + it.dst.h) * outputScale);
+            constexpr float kBias = 0.01f;
+            it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
+                      (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
+        }
+        it.r = it.g = it.b = it.a = 1.0f;
+        if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
+            ++stats_.culled;
+            continue;
+        }
+        items_.push_back(it);
+    }
+}
+
+}  // namespace kv::render
