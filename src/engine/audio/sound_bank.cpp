@@ -94,6 +94,8 @@ const std::array kEntries{
     Entry{{"gun_shot", E, "rifleman's or sniper's musket shot"}, sfx::GunShot, 1},
     Entry{{"gun_reload", E, "musket reload: ramrod and lock"}, sfx::GunReload, 1},
     Entry{{"gun_aim", E, "sniper taking aim: hammer and whine"}, sfx::GunAim, 1},
+    Entry{{"rifle_shot", E, "rifleman's carbine shot"}, sfx::RifleShot, 1},
+    Entry{{"rifle_reload", E, "rifleman priming: powder, pan, hammer"}, sfx::RifleReload, 1},
     Entry{{"bow_shot", E, "archer's bow twang and arrow hiss"}, sfx::BowShot, 1},
     // Hazards.
     Entry{{"explosion", E, "bomb or grenade explosion"}, sfx::Explosion, 1},

@@ -51,6 +51,8 @@ PcmClip SpearThrust(int variant);
 PcmClip GunShot(int variant);
 PcmClip GunReload(int variant);
 PcmClip GunAim(int variant);
+PcmClip RifleShot(int variant);    // sfx_rifle.cpp
+PcmClip RifleReload(int variant);  // sfx_rifle.cpp
 PcmClip BowShot(int variant);
 PcmClip Explosion(int variant);
 PcmClip Fuse(int variant);
