@@ -6,7 +6,7 @@ namespace kv::audio {
 namespace {
 
 // clang-format off
-constexpr std::array<StoredLength, 118> kLengths{{
+constexpr std::array<StoredLength, 120> kLengths{{
     {"impact_wood_1", 0x0000000000000000ull, 15435},
     {"impact_wood_2", 0x0000000000000000ull, 15435},
     {"impact_wood_3", 0x0000000000000000ull, 15435},
@@ -66,6 +66,8 @@ constexpr std::array<StoredLength, 118> kLengths{{
     {"gun_shot", 0x0000000000000000ull, 52920},
     {"gun_reload", 0x0000000000000000ull, 22936},
     {"gun_aim", 0x0000000000000000ull, 14152},
+    {"rifle_shot", 0x0000000000000000ull, 39568},
+    {"rifle_reload", 0x0000000000000000ull, 19959},
     {"bow_shot", 0x0000000000000000ull, 18029},
     {"explosion", 0x0000000000000000ull, 90296},
     {"fuse", 0x0000000000000000ull, 68740},
