@@ -27,6 +27,7 @@ protected:
     bool DeadBeforeWindow() const override { return true; }
     void ChaseStep() override;
     void NonLethalHit() override;
+    void Flinch() override {}  // the shield lowering is its answer
     void iDied() override;
     void OnFrozen() override { up = true; }
     void OnWoken() override { SetAnimBool("Up", up); }

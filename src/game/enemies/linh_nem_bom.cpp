@@ -76,6 +76,7 @@ void LinhNemBom::Hit(Vec2) {
         return;
     }
     hp -= 1;
+    if (Animator* a = anim.get()) a->SetTrigger("Hurt");
 }
 
 void LinhNemBom::Hit2(Vec2) {

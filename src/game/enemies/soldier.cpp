@@ -235,6 +235,7 @@ void Soldier::Hit(Vec2) {
         return;
     }
     hp -= 1;
+    Flinch();
     NonLethalHit();
 }
 

@@ -70,6 +70,8 @@ protected:
     /// The step while canSeePlayer: the chase (follow kinds) or the charge.
     virtual void ChaseStep();
     virtual void NonLethalHit();
+    /// The flinch a hit that does not kill shows.
+    virtual void Flinch() { Trigger("Hurt"); }
     virtual void iDied();
     /// Extra work when the window freezes or wakes the soldier.
     virtual void OnFrozen() {}

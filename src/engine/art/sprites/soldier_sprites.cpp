@@ -445,7 +445,6 @@ void AddShieldBearer(SpriteCatalogue& out) {
             const float t = i / 2.0f;
             return Render(Carried(p, {1.25f - 0.3f * t, 2.0f - 0.65f * t, 0}), look);
         };
-    out["soldier_shield_hurt"] = [look] { return Render(Hurt({1.25f, 2.0f, 0}), look); };
     for (int i = 0; i < 4; ++i)
         out["soldier_shield_die_" + std::to_string(i)] = [look, i] {
             return Render(Dying(i), look);
