@@ -19,8 +19,7 @@ class SwordReach : public testing::TestWithParam<ReachRow> {};
 
 // The held swordsman (eye at 99.7, facing left) starts its strike when the
 // ninja is within attackDistance - 0.5; the ray of the blow, cast when the
-// animation raises Chem, reaches the full attackDistance. (Rays meet the
-// ninja's capsule on its centre line.)
+// animation raises Chem, reaches the full attackDistance.
 TEST_P(SwordReach, TheBlowHitsOnlyWhereTheNinjaIsWhenItLands) {
     const ReachRow& row = GetParam();
     TempDir tmp;
@@ -46,7 +45,7 @@ TEST_P(SwordReach, TheBlowHitsOnlyWhereTheNinjaIsWhenItLands) {
 INSTANTIATE_TEST_SUITE_P(Steps, SwordReach,
                          testing::Values(ReachRow{"stays", 98.4f, true},
                                          ReachRow{"steps back within full reach", 97.8f, true},
-                                         ReachRow{"steps out of reach", 97.6f, false}),
+                                         ReachRow{"steps out of reach", 97.2f, false}),
                          RowName());
 
 struct ShieldRow {

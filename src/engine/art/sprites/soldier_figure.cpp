@@ -310,16 +310,17 @@ void Helmet(Canvas& c, const SoldierLook& l) {
                                               {0.5f, Color{0.42f, 0.44f, 0.50f, 1}},
                                               {1, Color{0.20f, 0.21f, 0.25f, 1}}});
             Path dome;
+            // Open-faced: the brow rim stops above the eyes, a nose bar below it.
             dome.MoveTo({-0.38f, 0.18f})
                 .QuadTo({-0.42f, -0.40f}, {0.02f, -0.40f})
-                .QuadTo({0.38f, -0.38f}, {0.37f, -0.06f})
-                .LineTo({0.31f, 0.14f})
-                .LineTo({0.20f, 0.12f})
-                .LineTo({0.22f, -0.06f})
-                .QuadTo({0.02f, -0.12f}, {-0.14f, -0.04f})
+                .QuadTo({0.38f, -0.38f}, {0.37f, -0.10f})
+                .QuadTo({0.10f, -0.17f}, {-0.14f, -0.06f})
                 .LineTo({-0.14f, 0.20f})
                 .Close();
             Inked(c, dome, iron);
+            Path noseBar;
+            noseBar.RoundRect(0.27f, -0.14f, 0.045f, 0.17f, 0.02f);
+            Inked(c, noseBar, Color{0.42f, 0.44f, 0.50f, 1}, 0.03f);
             for (float x : {-0.25f, -0.05f, 0.15f}) {
                 Path rivet;
                 rivet.Circle({x, -0.22f + std::fabs(x) * 0.1f}, 0.025f);
