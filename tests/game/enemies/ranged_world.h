@@ -19,8 +19,8 @@
 
 namespace kv::test {
 
-/// The scene holding the lanes.
-inline const char* kRangedLab = "lab_ranged";
+/// The scene holding the lanes (beside the soldiers').
+inline const char* kRangedLab = "lab_enemies";
 
 class RangedWorld : public ::testing::Test {
 protected:
