@@ -20,3 +20,14 @@ add_executable(level_overview
   ${CMAKE_SOURCE_DIR}/tools/level_tools/overview.cpp
   ${CMAKE_SOURCE_DIR}/tools/art_preview/scene_mock.cpp)
 target_link_libraries(level_overview PRIVATE kavelor_core)
+
+if(KV_BUILD_TESTS)
+  # The level tests are one case per level file: a new or changed level
+  # rebuilds them, so the test list is discovered afresh.
+  file(GLOB KV_LEVEL_FILES CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/data/levels/*.tmj ${CMAKE_SOURCE_DIR}/tests/replays/*.input)
+  set_property(SOURCE
+    ${CMAKE_SOURCE_DIR}/tests/game/level/level_replays_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/engine/levels/tiled_roundtrip_test.cpp
+    APPEND PROPERTY OBJECT_DEPENDS ${KV_LEVEL_FILES})
+endif()

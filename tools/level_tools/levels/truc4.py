@@ -1,0 +1,65 @@
+"""truc4: terraces. Spear guards hold the steps; shurikens from the step's edge."""
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from tmj import Map
+
+OUT = os.environ.get("LEVELS_OUT", os.path.join(os.path.dirname(__file__), "../../../data/levels"))
+m = Map("truc4", origin=(-8, -3), size=(200, 18), world="truc",
+        minCoinTo=30, maxCoinTo=50, minCoinNho=2, maxCoinNho=6, minDM=1, maxDM=3,
+        checkCoin=80, checkDm=0, canCheck=True, cameraSize=8.5, cameraY=6.5)
+B = -3
+KILL = (-3.0, -2.0)
+TOP = 15
+
+
+def guard(cls, name, x, y, half=3, chase=4):
+    m.point(cls, x, y, name=name,
+            BoderInL=m.marker(x - half, y), BoderInR=m.marker(x + half, y),
+            BoderOutL=m.marker(x - chase, y), BoderOutR=m.marker(x + chase, y))
+
+
+m.wall(-8, -6, B, TOP)
+# 1. Up the first terraces; a spear guard paces the top one, seen from below first.
+m.ground(-6, 14, 0, B)
+m.coin_row(3, 9, 0.6)
+m.ground(14, 24, 2, B)
+m.coins([(13, 2.6), (15, 3.2)])
+m.ground(24, 44, 4, B)
+m.coins([(23, 4.6), (25, 5.2)])
+guard("LinhGacKG", "Guard1", 36, 4)
+m.point("pickup_scroll", 42, 5.2, name="Scroll1")
+# 2. Down the far side, a pit, a checkpoint.
+m.ground(44, 56, 2, B)
+m.rect("killzone", 56, 63, *KILL)
+m.coins([(57, 4), (59.5, 5), (62, 4)])
+m.ground(63, 90, 2, B)
+m.point("checkpoint", 66, 2)
+guard("LinhGacKG", "Guard2", 78, 2, half=4, chase=6)
+# 3. A high road of platforms over a long pit; the scroll waits above the middle stone.
+m.rect("killzone", 90, 110, *KILL)
+m.platform(95, 98, 4)
+m.platform(102, 105, 4)
+m.coins([(91.5, 4.5), (96.5, 4.8), (100, 6.4), (103.5, 4.8), (107, 5.5)])
+m.point("pickup_scroll", 101.8, 10.5, name="Scroll2")
+m.ground(110, 150, 3, B)
+m.point("checkpoint", 113, 3)
+guard("LinhCamKiem", "Soldier1", 124, 3, half=3, chase=5)
+# The hidden scroll: a cellar under the stone roof, its mouth marked by a coin.
+m.ground(128, 146, 7, 6)
+m.point("pickup_coin", 127.3, 4.3)
+m.point("pickup_scroll", 143, 4.2, name="Scroll3")
+m.point("pickup_coin_bag", 137, 4.2)
+m.coin_row(130, 144, 7.6, step=2)
+m.wall(150, 152, B, 6)
+# 4. The last terraces and the gate.
+m.ground(152, 170, 6, B)
+guard("LinhGacKG", "Guard3", 162, 6, half=3, chase=5)
+m.ground(170, 192, 3, B)
+m.coin_row(172, 178, 3.6)
+m.point("gate", 184, 3, name="ExitGate")
+m.wall(190, 192, 3, TOP)
+for i, (x, y) in enumerate([(-3, 0), (8, 0), (18, 2), (28, 4), (47, 2), (70, 2), (116, 3),
+                            (156, 6), (175, 3), (188, 3)]):
+    m.point("prop", x, y, name=f"Prop{i}")
+m.start(0, 0.75)
+m.save(os.path.join(OUT, "truc4.tmj"))
