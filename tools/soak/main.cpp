@@ -36,7 +36,8 @@
 #define KV_SOAK_ASAN 1
 #endif
 #ifdef KV_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (GCC installs no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace kv {
