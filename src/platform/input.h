@@ -1,13 +1,48 @@
 #pragma once
-// Key state by name ("space", "a", "d", "left", "escape", ...). The window
-// front-end and the headless runner's timeline feed the same table.
+// Keys by name ("space", "a", "d", "left", "escape", ...), touches and the
+// mouse. The window front-end and the headless runner's timeline feed the
+// same tables.
+//
+// Screen points are reference-screen pixels (1280x720) with the origin at
+// the BOTTOM-left, x right and y up; ScreenToWorld turns one into the world
+// point under it (the camera tagged "Cam" gives the view).
 #include <string_view>
 
-namespace kv::Input {
+#include "platform/math.h"
+
+namespace kv {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    /// Small and stable while the finger is down; reused afterwards.
+    int fingerId = 0;
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+namespace Input {
 /// Held this frame.
 bool GetKey(std::string_view key);
 /// Went down this frame.
 bool GetKeyDown(std::string_view key);
 /// Went up this frame.
 bool GetKeyUp(std::string_view key);
-}  // namespace kv::Input
+
+/// Fingers on the screen this frame (ended ones are seen once, then go).
+int touchCount();
+/// The i-th touch in the order the fingers went down; a default touch when
+/// i is out of range.
+Touch GetTouch(int i);
+/// The left mouse button (the only one the game reads): held, went down
+/// this frame, went up this frame. `button` other than 0 reads false.
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+/// Where the mouse is now, in screen points.
+Vec2 mousePosition();
+/// The world point shown at a screen point.
+Vec2 ScreenToWorld(Vec2 screenPoint);
+}  // namespace Input
+
+}  // namespace kv

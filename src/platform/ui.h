@@ -11,6 +11,7 @@
 // Button and slider events are bound in data by handler name and target
 // object (see Button); the window build's pointer input and the headless
 // runner's `call` action both reach them through Press/Release/Click.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +191,29 @@ private:
     void SetValueHandler(float v) { SetValue(v); }
     void Place();
     float value_ = 1;
+};
+
+/// Marks a board, popup or menu that keyboard and gamepad drive: the arrow
+/// keys / d-pad move a visible focus between its buttons and sliders,
+/// Enter / A presses the focused button, Escape / B presses `backButton`.
+/// Only one scope is driven at a time: the newest open modal scope on the
+/// highest canvas; a non-modal scope (a menu's own screen) only while no
+/// modal one is open.
+class FocusScope : public Component {
+public:
+    bool modal = true;
+    /// Pressed by the back action; none: back does nothing here.
+    ObjectRef backButton;
+    /// Focused first when the scope opens (else the top-left control).
+    ObjectRef firstSelected;
+
+    /// When the scope last opened; later ones lie on top.
+    std::uint64_t openedAt() const { return openedAt_; }
+    void OnEnable() override;
+    static void Reflect(ClassBuilder& b);
+
+private:
+    std::uint64_t openedAt_ = 0;
 };
 
 }  // namespace kv

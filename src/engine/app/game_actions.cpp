@@ -3,6 +3,7 @@
 #include "engine/core/input_state.h"
 #include "engine/headless/timeline_recorder.h"
 #include "engine/scene/world.h"
+#include "engine/ui/focus.h"
 #include "platform/reflect.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -77,8 +78,11 @@ void GameActions::TogglePause() {
     Component* controls = FindByClassName(*world_, "UIGamePlay");
     if (!controls) return;
     bool boardOpen = false;
+    GameObject* board = nullptr;
     if (const FieldInfo* f = controls->classInfo().FindField("PauseCanvas"))
-        if (GameObject* board = FieldTarget(*controls, *f)) boardOpen = board->activeInHierarchy();
+        if ((board = FieldTarget(*controls, *f))) boardOpen = board->activeInHierarchy();
+    // Another board or guide on screen keeps the pause board behind it shut.
+    if (ui::ModalScopeOpen(*world_, board)) return;
     if (boardOpen) {
         world_->CallHandler(*controls, "Resume", {});
     } else if (Time::timeScale() > 0.0f) {

@@ -1,7 +1,6 @@
 #include "engine/app/ui_pointer_surface.h"
 
 #include "engine/headless/timeline_recorder.h"
-#include "engine/render/camera.h"
 #include "engine/render/ui_renderer.h"
 #include "platform/ui.h"
 
@@ -32,10 +31,16 @@ void SlideTo(Slider& s, float x) {
 
 }  // namespace
 
+UiPointerSurface::UiPointerSurface(const render::UiRenderer& ui)
+    : hit_([&ui](float x, float y) {
+          const render::UiHitArea* hit = ui.HitTest(x, y);
+          return hit ? hit->target : HandleId{};
+      }) {}
+
 input::PointerSurface::Target UiPointerSurface::HitTest(float x, float y) {
-    const render::UiHitArea* hit = ui_.HitTest(x, y);
-    if (!hit || hit->target.index == 0) return 0;
-    return Pack(hit->target);
+    const HandleId id = hit_ ? hit_(x, y) : HandleId{};
+    if (id.index == 0) return 0;
+    return Pack(id);
 }
 
 void UiPointerSurface::Press(Target t, float x, float) {

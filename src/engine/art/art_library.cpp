@@ -14,6 +14,8 @@ ArtLibrary::ArtLibrary() {
     AddTitleSprites(makers_);
     AddSoldierSprites(makers_);
     AddTrapSprites(makers_);
+    AddMenuSprites(makers_);
+    AddDisguiseSprites(makers_);
 }
 
 ArtLibrary& ArtLibrary::Shared() {
@@ -29,6 +31,14 @@ const Sprite* ArtLibrary::Get(std::string_view name) {
     const Sprite* result = sprite.get();
     cache_.emplace(std::string(name), std::move(sprite));
     return result;
+}
+
+bool ArtLibrary::Add(std::string name, Sprite sprite) {
+    if (makers_.count(name) || cache_.count(name)) return false;
+    auto stored = std::make_shared<const Sprite>(std::move(sprite));
+    makers_.emplace(name, [stored] { return *stored; });
+    cache_.emplace(std::move(name), std::make_unique<Sprite>(*stored));
+    return true;
 }
 
 bool ArtLibrary::Has(std::string_view name) const {

@@ -42,6 +42,10 @@ public:
     /// Every known name, sorted.
     std::vector<std::string> Names() const;
 
+    /// Adds a sprite made at run time (a downloaded picture) under a new
+    /// name; false, and nothing changes, when the name is already known.
+    bool Add(std::string name, Sprite sprite);
+
     /// Draws a sprite afresh, bypassing the cache (tests, benchmarks).
     /// Returns false for an unknown name.
     bool Generate(std::string_view name, Sprite& out) const;

@@ -4,12 +4,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/app/ui_pointer_surface.h"
 #include "engine/core/input_state.h"
 #include "engine/headless/watch.h"
+#include "engine/input/pointer_state.h"
+#include "engine/render/camera.h"
 #include "engine/scene/data_error.h"
 #include "engine/scene/data_limits.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
+#include "engine/ui/hit_scan.h"
 
 namespace kv {
 namespace {
@@ -33,6 +37,65 @@ std::string StripComment(const std::string& raw) {
     }
     return raw;
 }
+
+// The runner draws nothing, so its pointers hit-test the layout.
+input::PointerRouter& LayoutPointers() {
+    static UiPointerSurface surface([](float x, float y) {
+        World* w = World::Current();
+        if (!w) return HandleId{};
+        const auto areas = ui::ScanHitAreas(*w);
+        const ui::HitArea* hit = ui::TopHitArea(areas, x, y);
+        return hit ? hit->target : HandleId{};
+    });
+    static input::PointerRouter router(surface);
+    return router;
+}
+
+void PointerEvent(TimelineAction::Kind kind, int finger, float x, float y) {
+    const input::PointerRouter::PointerId id = finger < 0 ? -1 : finger + 1;
+    switch (kind) {
+        case TimelineAction::Kind::PointerDown:
+            if (finger < 0)
+                input::Pointers::MouseDown(x, y);
+            else
+                input::Pointers::FingerDown(id, x, y);
+            LayoutPointers().Down(id, x, y);
+            break;
+        case TimelineAction::Kind::PointerMove:
+            if (finger < 0)
+                input::Pointers::MouseMove(x, y);
+            else
+                input::Pointers::FingerMove(id, x, y);
+            LayoutPointers().Move(id, x, y);
+            break;
+        default:
+            if (finger < 0)
+                input::Pointers::MouseUp(x, y);
+            else
+                input::Pointers::FingerUp(id, x, y);
+            LayoutPointers().Up(id, x, y);
+            break;
+    }
+}
+
+// The screen point (top-left origin) at the centre of what the object shows.
+bool CentreOnScreen(GameObject& obj, float& x, float& y) {
+    if (auto* rt = obj.GetComponent<RectTransform>()) {
+        const Canvas* canvas = rt->canvas();
+        if (!canvas) return false;
+        const Rect r = rt->CanvasRect();
+        const float s = canvas->scaleFactor();
+        x = r.center().x * s;
+        y = render::kScreenHeight - r.center().y * s;
+        return true;
+    }
+    World* w = World::Current();
+    const Vec2 p = render::CameraOf(*w).WorldToScreen(obj.transform().position().xy());
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
 
 bool FiniteFloat(const nlohmann::json& v) {
     return v.is_number() && std::isfinite(v.get<float>());
@@ -101,6 +164,28 @@ InputTimeline InputTimeline::Parse(std::istream& in, const std::string& fileName
             a.value = sp == std::string::npos ? "" : Trim(rest.substr(sp + 1));
             if (a.target.empty()) fail("expected a path");
             if (a.kind == TimelineAction::Kind::Set && a.value.empty()) fail("expected a value");
+        } else if (verb == "pointer") {
+            std::istringstream rs(rest);
+            std::string dir, word;
+            float x = 0, y = 0;
+            if (!(rs >> dir >> x >> y) || (dir != "down" && dir != "move" && dir != "up"))
+                fail("expected 'pointer down|move|up X Y [finger N]'");
+            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 100000 ||
+                std::fabs(y) > 100000)
+                fail("pointer coordinates must be finite screen pixels");
+            a.kind = dir == "down"   ? TimelineAction::Kind::PointerDown
+                     : dir == "move" ? TimelineAction::Kind::PointerMove
+                                     : TimelineAction::Kind::PointerUp;
+            a.x = x;
+            a.y = y;
+            if (rs >> word) {
+                if (word != "finger" || !(rs >> a.finger) || a.finger < 0 || a.finger > 19)
+                    fail("expected 'finger N' with N from 0 to 19");
+            }
+        } else if (verb == "tap") {
+            if (rest.empty()) fail("expected an object");
+            a.kind = TimelineAction::Kind::Tap;
+            a.target = rest;
         } else if (verb == "load") {
             if (rest.empty()) fail("expected a scene name");
             a.kind = TimelineAction::Kind::Load;
@@ -130,6 +215,23 @@ std::string ApplyAction(const TimelineAction& a) {
         case TimelineAction::Kind::Load:
             w->RequestLoad(a.target);
             return {};
+        case TimelineAction::Kind::PointerDown:
+        case TimelineAction::Kind::PointerMove:
+        case TimelineAction::Kind::PointerUp:
+            PointerEvent(a.kind, a.finger, a.x, a.y);
+            return {};
+        case TimelineAction::Kind::Tap: {
+            // A name, a #Tag or a scene path ("Popup/Panel/Ok").
+            GameObject* obj = a.target.find('/') == std::string::npos
+                                  ? FindWatchedObject(a.target)
+                                  : ResolveObjectPath(a.target, nullptr);
+            if (!obj) return "no object '" + a.target + "'";
+            float x = 0, y = 0;
+            if (!CentreOnScreen(*obj, x, y)) return "'" + a.target + "' is not on a canvas";
+            PointerEvent(TimelineAction::Kind::PointerDown, -1, x, y);
+            PointerEvent(TimelineAction::Kind::PointerUp, -1, x, y);
+            return {};
+        }
         case TimelineAction::Kind::Call:
         case TimelineAction::Kind::Set:
             break;

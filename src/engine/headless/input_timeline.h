@@ -4,6 +4,10 @@
 //   call OBJECT.Component.Method [ARG]
 //   set OBJECT.Component.field VALUE | set OBJECT.position X,Y
 //   load SCENE
+//   pointer down|move|up X Y [finger N]   (screen pixels, origin top-left;
+//                                          without a finger it is the mouse)
+//   tap OBJECT    (a name, #Tag or scene path) pointer down and up at the centre of a widget or of a
+//                 world object as the camera shows it (what covers it gets it)
 // '#' starts a comment. Actions of a step run before that step's tick.
 #include <istream>
 #include <map>
@@ -13,10 +17,12 @@
 namespace kv {
 
 struct TimelineAction {
-    enum class Kind { KeyDown, KeyUp, Call, Set, Load };
+    enum class Kind { KeyDown, KeyUp, Call, Set, Load, PointerDown, PointerMove, PointerUp, Tap };
     Kind kind;
     std::string target;  // key name, path, or scene
     std::string value;   // argument text (may be empty)
+    float x = 0, y = 0;  // pointer actions
+    int finger = -1;     // -1: the mouse
     int line = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/headless/input_timeline.h"
 #include "engine/headless/timeline_file.h"
 #include "engine/headless/watch.h"
+#include "engine/input/pointer_state.h"
 #include "engine/prefs/pref_text.h"
 #include "engine/runtime/boot.h"
 #include "engine/runtime/command_line.h"
@@ -172,6 +173,7 @@ int RunHeadless(int argc, char** argv) {
                         LogError("input line " + std::to_string(a.line) + ": " + err);
             rt->world->Tick(0.02);
             InputState::EndFrame();
+            input::Pointers::EndFrame();
             nlohmann::ordered_json line;
             line["step"] = currentStep;
             line["time"] = std::round(Time::time() * 10000.0) / 10000.0;

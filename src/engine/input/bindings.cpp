@@ -81,7 +81,7 @@ Bindings DefaultBindings() {
     b.gamepad = {
         {"a", {"space"}},
         {"x", {"button:btnFi"}},
-        {"b", {"button:btnDash"}},
+        {"b", {"button:btnDash", "ui_back"}},
         {"y", {"button:btnTrans"}},
         {"leftshoulder", {"button:btnCheck"}},
         {"rightshoulder", {"button:btnCheck"}},

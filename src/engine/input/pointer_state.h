@@ -4,23 +4,18 @@
 // SDL input feeds this table; after each tick EndFrame ages the phases.
 // Positions are reference-screen pixels with the origin at the BOTTOM-left
 // (x right, y up), the convention of screen points in game code.
-//
-// Not reachable from game code yet: platform/input.h needs wrappers
-// (touchCount, GetTouch, GetMouseButton*, mousePosition) that forward here.
+// platform/input.h reads it (touchCount, GetTouch, GetMouseButton*,
+// mousePosition).
 #include <cstdint>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace kv::input {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
-
-struct TouchPoint {
-    int fingerId = 0;  // small, stable while the finger is down; reused afterwards
-    Vec2 position;
-    TouchPhase phase = TouchPhase::Began;
-};
+using kv::TouchPhase;
+using TouchPoint = kv::Touch;
 
 namespace Pointers {
 /// Touch events in logical screen pixels (origin top-left, as SDL gives them).

@@ -12,6 +12,7 @@
 
 #include "engine/prefs/sqlite_pref_store.h"
 #include "offscreen.h"
+#include "support/menu_entry.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
 
@@ -190,7 +191,7 @@ TEST(WindowBinary, TheRecordedTruc1RunBeatsTheLevelInTheWindowToo) {
     env.Set("ASAN_OPTIONS", test::ChildAsanOptions().c_str());
     // The regression timeline starts in the level; enter it from the menu as a player would.
     std::ifstream rec(std::string(KV_TEST_DIR) + "/replays/truc1.input");
-    std::string timeline = "1 call List.SceneListMenu.StartScene truc1\n";
+    std::string timeline = test::kEnterTruc1FromTheMenu;
     for (std::string line; std::getline(rec, line);)
         if (line.find("StartScene") == std::string::npos) timeline += line + "\n";
     dir.Write("run.input", timeline);

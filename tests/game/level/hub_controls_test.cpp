@@ -3,7 +3,6 @@
 // list starts the scene chosen.
 #include <gtest/gtest.h>
 
-#include "game/level/scene_list_menu.h"
 #include "game/level/ui_game_play.h"
 #include "hub_scene.h"
 #include "platform/prefs.h"
@@ -88,47 +87,6 @@ TEST_F(Controls, CodeListenersRunOnTheButtonEvent) {
     b->Press();
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(releases, 1);
-}
-
-using SceneList = WorldFixture;
-
-TEST_F(SceneList, OffersTheExistingScenesAndStartsTheOneChosen) {
-    dir.Write("scenes/index.json",
-              R"({"scenes": ["Splash", "Select", "truc1", "truc2", "Boss1"]})");
-    dir.Write("scenes/truc2.json", R"({"objects": [{"name": "Level2"}]})");
-    dir.Write("scenes/Boss1.json", R"({"objects": []})");
-    dir.Write("scenes/lab.json", R"({"objects": []})");
-    Load("Select", R"({"objects": [{"name": "Menu", "components": [
-        {"type": "SceneListMenu", "extraScenes": ["lab", "nowhere"]}]}]})");
-    Ticks(1);
-    auto* menu = Scene::Find("Menu")->GetComponent<SceneListMenu>();
-    EXPECT_EQ(menu->Playable(), (std::vector<std::string>{"truc2", "Boss1", "lab"}));
-    GameObject* button = Scene::Find("Scene_truc2");
-    ASSERT_NE(button, nullptr);
-    EXPECT_NE(Scene::Find("Scene_lab"), nullptr);
-    EXPECT_EQ(Scene::Find("Scene_truc1"), nullptr);  // listed but not built
-
-    GameParam::SetCurentMode(NameMode::nui);
-    GameParam::SetCurentLevel(9);
-    button->GetComponent<Button>()->Click();
-    Ticks(1);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "truc2");
-    EXPECT_EQ(GameParam::nameCurentMode, NameMode::truc);
-    EXPECT_EQ(GameParam::curentLevel, 2);
-}
-
-TEST_F(SceneList, ASceneThatIsNotALevelLeavesTheCurrentLevelAlone) {
-    dir.Write("scenes/lab.json", R"({"objects": []})");
-    Load("Select", R"({"objects": [{"name": "Menu", "components": [
-        {"type": "SceneListMenu", "extraScenes": ["lab"]}]}]})");
-    Ticks(1);
-    GameParam::SetCurentMode(NameMode::rung);
-    GameParam::SetCurentLevel(4);
-    Scene::Find("Menu")->GetComponent<SceneListMenu>()->StartScene("lab");
-    Ticks(1);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "lab");
-    EXPECT_EQ(GameParam::nameCurentMode, NameMode::rung);
-    EXPECT_EQ(GameParam::curentLevel, 4);
 }
 
 }  // namespace

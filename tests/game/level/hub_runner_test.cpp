@@ -189,15 +189,15 @@ TEST_F(HubRunner, TheVolumeSliderIsStoredOnlyOnResume) {
     EXPECT_NEAR(Prefs(resumed).at("AudioValue").at("value").get<float>(), 0.3f, 1e-6);
 }
 
-TEST_F(HubRunner, TheMenuButtonReachesTheSceneList) {
-    auto r = Run({"--steps", "10", "--trace", TracePath(), "--watch", "Scene_lab.active"},
+TEST_F(HubRunner, TheMenuButtonReachesTheLevelMap) {
+    auto r = Run({"--steps", "10", "--trace", TracePath(), "--watch", "truc1Button.active"},
                  "2 call PauseButton.Button.Click\n"
                  "3 call Menu.Button.Click\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto ticks = Ticks();
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(ticks.back()["scene"], "Select");
-    EXPECT_EQ(ticks.back()["Scene_lab.active"], true);
+    EXPECT_EQ(ticks.back()["truc1Button.active"], true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/menu_entry.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
 
@@ -38,7 +39,7 @@ struct LevelRun {
 
 LevelRun PlayTruc1(const TempDir& tmp, const std::string& timeline, int steps,
                    std::vector<std::string> extra = {}) {
-    tmp.Write("in.txt", "1 call List.SceneListMenu.StartScene truc1\n" + timeline);
+    tmp.Write("in.txt", kEnterTruc1FromTheMenu + timeline);
     const std::string trace = (tmp.path() / "trace.jsonl").string();
     std::vector<std::string> args{"--headless",
                                   "--scene",
@@ -167,7 +168,7 @@ TEST(Truc1Level, PitsKillAndTheNinjaComesBackAtTheLastCheckpoint) {
         EXPECT_NEAR(r.ticks.at(719)[kRespawn][0].get<float>(), c.respawnX, 0.01f);
         EXPECT_NEAR(r.x(719), c.respawnX, 0.05f);
         EXPECT_NEAR(r.y(719), 0.75f, 0.05f);
-        EXPECT_EQ(r.pref("truc2"), -1);
+        EXPECT_EQ(r.pref("truc2"), 0);  // still locked (the menu created it locked)
         EXPECT_EQ(r.pref("Chet"), 1);
     }
 }

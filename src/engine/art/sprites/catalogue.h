@@ -13,5 +13,7 @@ void AddRangedSprites(SpriteCatalogue& out);     // marksmen, bee, flyers, drago
 void AddTitleSprites(SpriteCatalogue& out);      // the emblem and the application icon
 void AddSoldierSprites(SpriteCatalogue& out);    // soldier frames, shield, muzzle flash
 void AddTrapSprites(SpriteCatalogue& out);       // traps, hazards, weather strips
+void AddMenuSprites(SpriteCatalogue& out);       // level plates, tree nodes, shop cards, menu icons
+void AddDisguiseSprites(SpriteCatalogue& out);   // the shop's further disguises
 
 }  // namespace kv::art

@@ -1,0 +1,240 @@
+// The focus navigator: which scope the keyboard drives, which control has
+// the focus, and what the six navigation actions do.
+#include "engine/ui/focus.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/system.h"
+#include "engine/scene/world.h"
+#include "platform/input.h"
+#include "platform/reflect.h"
+#include "platform/ui.h"
+
+namespace kv {
+namespace {
+
+std::uint64_t g_openSeq = 0;
+HandleId g_focused;
+bool g_visible = false;
+
+int RootCanvasOrder(const GameObject& obj) {
+    int order = 0;
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>()) order = c->sortingOrder;
+    return order;
+}
+
+struct Control {
+    Component* widget;  // a Button or a Slider
+    Vec2 centre;        // canvas units
+};
+
+bool Usable(const Component& c) {
+    if (!c.isActiveAndEnabled()) return false;
+    if (auto* b = dynamic_cast<const Button*>(&c)) return b->interactable;
+    if (auto* s = dynamic_cast<const Slider*>(&c)) return s->interactable;
+    return false;
+}
+
+void Collect(GameObject& obj, const FocusScope& scope, std::vector<Control>& out) {
+    if (!obj.activeSelf() || obj.destroyed()) return;
+    // A scope inside this one is driven on its own.
+    if (auto* inner = obj.GetComponent<FocusScope>(); inner && inner != &scope) return;
+    const RectTransform* rt = obj.GetComponent<RectTransform>();
+    const Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (rt && canvas) {
+        Component* w = obj.GetComponent<Button>();
+        if (!w) w = obj.GetComponent<Slider>();
+        if (w && Usable(*w)) {
+            const Vec2 c = rt->CanvasRect().center();
+            const Vec2 size = canvas->size();
+            // Controls slid off the screen (a page's far levels) are skipped.
+            if (c.x >= 0 && c.y >= 0 && c.x <= size.x && c.y <= size.y) out.push_back({w, c});
+        }
+    }
+    const Transform& t = obj.transform();
+    for (int i = 0; i < t.childCount(); ++i) Collect(*t.GetChild(i)->gameObject(), scope, out);
+}
+
+const Control* Find(const std::vector<Control>& controls, HandleId id) {
+    for (auto& c : controls)
+        if (c.widget->handle() == id) return &c;
+    return nullptr;
+}
+
+HandleId Initial(const FocusScope& scope, const std::vector<Control>& controls) {
+    if (GameObject* first = scope.firstSelected.get())
+        for (auto& c : controls)
+            if (c.widget->gameObject() == first) return c.widget->handle();
+    // Else the top-left control.
+    const Control* best = nullptr;
+    for (auto& c : controls)
+        if (!best || c.centre.y > best->centre.y + 1 ||
+            (std::fabs(c.centre.y - best->centre.y) <= 1 && c.centre.x < best->centre.x))
+            best = &c;
+    return best ? best->widget->handle() : HandleId{};
+}
+
+// The nearest control in a direction, favouring ones straight ahead.
+const Control* Neighbour(const std::vector<Control>& controls, const Control& from, Vec2 dir) {
+    const Control* best = nullptr;
+    float bestScore = 0;
+    for (auto& c : controls) {
+        if (&c == &from) continue;
+        const Vec2 d{c.centre.x - from.centre.x, c.centre.y - from.centre.y};
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1.0f) continue;
+        const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        const float score = along + 2.5f * across;
+        if (!best || score < bestScore) {
+            best = &c;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void PressAndClick(Button* b) {
+    if (!b || !b->interactable || !b->isActiveAndEnabled()) return;
+    Ref<Button> keep(b);
+    b->Press();
+    if (Button* still = keep.get()) still->Release();
+    if (Button* still = keep.get()) still->Click();
+}
+
+class FocusNavigator : public EngineSystem {
+public:
+    void FrameUpdate(double, double) override {
+        FocusScope* scope = ui::DrivenScope(*world);
+        const HandleId scopeId = scope ? scope->handle() : HandleId{};
+        std::vector<Control> controls;
+        if (scope) Collect(*scope->gameObject(), *scope, controls);
+        if (!(scopeId == lastScope_)) {
+            // A scope that just opened takes no action from the key that opened it.
+            lastScope_ = scopeId;
+            g_focused = scope ? Initial(*scope, controls) : HandleId{};
+            return;
+        }
+        if (!scope) return;
+        if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) g_visible = false;
+        if (!Find(controls, g_focused)) g_focused = Initial(*scope, controls);
+
+        using ui::NavAction;
+        const auto pressed = [](NavAction a) {
+            for (std::string_view k : ui::NavActionKeys(a))
+                if (Input::GetKeyDown(k)) return true;
+            return false;
+        };
+        if (pressed(NavAction::Back)) {
+            g_visible = true;
+            if (GameObject* back = scope->backButton.get())
+                PressAndClick(back->GetComponent<Button>());
+            return;
+        }
+        const Control* current = Find(controls, g_focused);
+        const struct {
+            NavAction action;
+            Vec2 dir;
+        } moves[] = {{NavAction::Up, {0, 1}},
+                     {NavAction::Down, {0, -1}},
+                     {NavAction::Left, {-1, 0}},
+                     {NavAction::Right, {1, 0}}};
+        for (auto& m : moves) {
+            if (!pressed(m.action)) continue;
+            if (!g_visible) {  // the first press only shows where the focus is
+                g_visible = true;
+                return;
+            }
+            if (!current) return;
+            if (auto* s = dynamic_cast<Slider*>(current->widget); s && m.dir.y == 0) {
+                s->SetValue(s->value() + 0.1f * m.dir.x);
+                return;
+            }
+            if (const Control* next = Neighbour(controls, *current, m.dir))
+                g_focused = next->widget->handle();
+            return;
+        }
+        // After the moves: the up arrow also presses "space" (the jump).
+        if (pressed(NavAction::Confirm)) {
+            g_visible = true;
+            if (current)
+                if (auto* b = dynamic_cast<Button*>(current->widget)) PressAndClick(b);
+        }
+    }
+    void OnSceneUnloading() override {
+        lastScope_ = {};
+        g_focused = {};
+    }
+
+private:
+    HandleId lastScope_;
+};
+
+}  // namespace
+
+void FocusScope::OnEnable() {
+    openedAt_ = ++g_openSeq;
+}
+
+void FocusScope::Reflect(ClassBuilder& b) {
+    b.field("modal", &FocusScope::modal)
+        .field("backButton", &FocusScope::backButton)
+        .field("firstSelected", &FocusScope::firstSelected);
+}
+
+KV_COMPONENT(FocusScope);
+KV_SYSTEM(FocusNavigator, 450);
+
+namespace ui {
+
+const std::vector<std::string_view>& NavActionKeys(NavAction a) {
+    static const std::vector<std::string_view> table[] = {
+        {"up", "w", "ui_up"},
+        {"down", "s", "ui_down"},
+        {"left", "a", "ui_left"},
+        {"right", "d", "ui_right"},
+        {"return", "space", "ui_confirm"},
+        {"escape", "backspace", "ui_back"},
+    };
+    return table[static_cast<int>(a)];
+}
+
+HandleId FocusedWidget() {
+    return g_visible ? g_focused : HandleId{};
+}
+
+FocusScope* DrivenScope(const World& world) {
+    static const ClassInfo* scopeClass = FindClass(typeid(FocusScope));
+    FocusScope* bestModal = nullptr;
+    FocusScope* bestPlain = nullptr;
+    int bestOrder = 0;
+    for (Component* c : world.LiveComponents()) {
+        if (&c->classInfo() != scopeClass || !c->isActiveAndEnabled()) continue;
+        auto* s = static_cast<FocusScope*>(c);
+        if (s->modal) {
+            const int order = RootCanvasOrder(*s->gameObject());
+            if (!bestModal || order > bestOrder ||
+                (order == bestOrder && s->openedAt() > bestModal->openedAt())) {
+                bestModal = s;
+                bestOrder = order;
+            }
+        } else if (!bestPlain || s->openedAt() > bestPlain->openedAt()) {
+            bestPlain = s;
+        }
+    }
+    return bestModal ? bestModal : bestPlain;
+}
+
+bool ModalScopeOpen(const World& world, const GameObject* except) {
+    static const ClassInfo* scopeClass = FindClass(typeid(FocusScope));
+    for (Component* c : world.LiveComponents()) {
+        if (&c->classInfo() != scopeClass || !c->isActiveAndEnabled()) continue;
+        auto* s = static_cast<FocusScope*>(c);
+        if (s->modal && s->gameObject() != except) return true;
+    }
+    return false;
+}
+
+}  // namespace ui
+}  // namespace kv

@@ -1,0 +1,60 @@
+// The whole journey of a new player through the headless runner: the
+// start-up screen, the menu, truc1 beaten by its recorded run, the finish
+// board's menu button, and the menu showing the stars and the next level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "menu_run.h"
+
+namespace kv::test {
+namespace {
+
+// The recorded truc1 run starts the level at the end of its step 1; here the
+// level starts at the end of `start`.
+std::string ShiftedReplay(int start) {
+    std::ifstream in(std::string(KV_TEST_DIR) + "/replays/truc1.input");
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.find("StartScene") != std::string::npos)
+            continue;
+        std::istringstream ls(line);
+        int step = 0;
+        std::string rest;
+        if (!(ls >> step)) continue;
+        std::getline(ls, rest);
+        out += std::to_string(step + start - 1) + rest + "\n";
+    }
+    return out;
+}
+
+TEST(MenuFlow, StartUpMenuTruc1FinishAndBackToTheMenuWithItsStars) {
+    TempDir tmp;
+    // The start-up popup (no services on this machine) is confirmed with the
+    // keyboard; the menu's guide and the level are chosen with taps.
+    std::string timeline =
+        "352 key down return\n353 key up return\n"
+        "360 tap Guide/Content/Ok\n360 tap truc1Button\n360 tap truc1Button\n";
+    timeline += ShiftedReplay(360);
+    timeline += "2300 tap Hub/GameplayUI/Boards/FinishCavas/Panel/Menu\n";
+    MenuRun r = RunMenu(tmp, 2320, timeline, {},
+                        {"truc1Button.LevelButton.lvScroll", "truc2Button.LevelButton.canPlay",
+                         "truc1Button.LevelButton.stars.scroll3.color", "FinishCavas.active"},
+                        "Splash", /*firstLaunch=*/true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.loads.size(), 4u) << r.err;
+    EXPECT_EQ(r.loads[1].second, "Select");
+    EXPECT_EQ(r.loads[2], (std::pair<int, std::string>{360, "truc1"}));
+    EXPECT_EQ(r.loads[3].second, "Select");
+    EXPECT_EQ(r.At(2299)["FinishCavas.active"], true);
+    EXPECT_EQ(r.Last()["truc1Button.LevelButton.lvScroll"], 3);
+    EXPECT_EQ(r.Last()["truc2Button.LevelButton.canPlay"], true);
+    EXPECT_EQ(r.Last()["truc1Button.LevelButton.stars.scroll3.color"],
+              (nlohmann::json{1, 1, 1, 1}));
+    EXPECT_EQ(r.Pref("truc2"), 1);
+    EXPECT_EQ(r.Pref("truc1Scroll"), 3);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,87 @@
+#pragma once
+// Runs the shipped "Select" scene through the headless runner with prefs,
+// an input timeline and watches; collects the trace, the scene loads, the
+// log and the saved prefs.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/test_world.h"
+
+namespace kv::test {
+
+struct MenuRun {
+    std::vector<nlohmann::json> ticks;  // by step
+    std::vector<std::pair<int, std::string>> loads;
+    std::vector<std::string> log;
+    nlohmann::json prefs;
+    int exitCode = -1;
+    std::string err;
+
+    const nlohmann::json& At(int step) const { return ticks.at(static_cast<size_t>(step)); }
+    const nlohmann::json& Last() const { return ticks.back(); }
+    bool Logged(const std::string& s) const {
+        for (auto& l : log)
+            if (l.find(s) != std::string::npos) return true;
+        return false;
+    }
+    int Pref(const std::string& key) const {
+        return prefs.contains(key) ? prefs[key]["value"].get<int>() : -999;
+    }
+    bool HasPref(const std::string& key) const { return prefs.contains(key); }
+};
+
+/// `prefs` as "KEY=TYPE:VALUE"; the first-run guide is dismissed unless
+/// the caller asks for a first launch.
+inline MenuRun RunMenu(const TempDir& tmp, int steps, const std::string& timeline,
+                       std::vector<std::string> prefs, std::vector<std::string> watches,
+                       const std::string& scene = "Select", bool firstLaunch = false) {
+    tmp.Write("in.txt", timeline);
+    const std::string trace = (tmp.path() / "trace.jsonl").string();
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  scene,
+                                  "--steps",
+                                  std::to_string(steps),
+                                  "--input",
+                                  (tmp.path() / "in.txt").string(),
+                                  "--trace",
+                                  trace,
+                                  "--save-dir",
+                                  (tmp.path() / "save").string(),
+                                  "--dump-prefs"};
+    if (!firstLaunch) prefs.push_back("G11=int:1");
+    for (auto& p : prefs) {
+        args.push_back("--pref");
+        args.push_back(p);
+    }
+    for (auto& w : watches) {
+        args.push_back("--watch");
+        args.push_back(w);
+    }
+    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
+    MenuRun out;
+    out.exitCode = r.exitCode;
+    out.err = r.err;
+    for (auto& line : ReadLines(trace)) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded()) continue;
+        if (j.contains("load"))
+            out.loads.push_back({j["step"].get<int>(), j["load"].get<std::string>()});
+        if (j.contains("log")) out.log.push_back(j["log"].get<std::string>());
+        if (j.contains("time")) out.ticks.push_back(j);
+    }
+    out.prefs = nlohmann::json::parse(r.out, nullptr, false);
+    return out;
+}
+
+/// The scenes loaded after the first.
+inline std::vector<std::string> LoadsAfterStart(const MenuRun& r) {
+    std::vector<std::string> out;
+    for (size_t i = 1; i < r.loads.size(); ++i) out.push_back(r.loads[i].second);
+    return out;
+}
+
+}  // namespace kv::test
