@@ -21,6 +21,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+/// What the player used last: the game names its controls after it.
+enum class InputDevice { Keyboard, Mouse, Touch, Gamepad };
+
 namespace Input {
 /// Held this frame.
 bool GetKey(std::string_view key);
@@ -43,6 +46,9 @@ bool GetMouseButtonUp(int button);
 Vec2 mousePosition();
 /// The world point shown at a screen point.
 Vec2 ScreenToWorld(Vec2 screenPoint);
+/// The device of the last key, click, touch or pad press (touch on phones
+/// until something else is used, keyboard on desktop).
+InputDevice lastDevice();
 }  // namespace Input
 
 }  // namespace kv

@@ -207,6 +207,7 @@ std::string ApplyAction(const TimelineAction& a) {
     World* w = World::Current();
     switch (a.kind) {
         case TimelineAction::Kind::KeyDown:
+            input::Pointers::UseDevice(InputDevice::Keyboard);
             InputState::Press(a.target);
             return {};
         case TimelineAction::Kind::KeyUp:

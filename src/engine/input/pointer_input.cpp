@@ -29,6 +29,10 @@ Vec2 Input::mousePosition() {
     return input::Pointers::MousePosition();
 }
 
+InputDevice Input::lastDevice() {
+    return input::Pointers::LastDevice();
+}
+
 Vec2 Input::ScreenToWorld(Vec2 screenPoint) {
     const World* w = World::Current();
     const render::Camera2D cam = w ? render::CameraOf(*w) : render::Camera2D{};

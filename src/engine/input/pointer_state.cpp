@@ -1,6 +1,9 @@
 #include "engine/input/pointer_state.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/app.h"
 
 #include "engine/render/camera.h"
 
@@ -17,6 +20,7 @@ std::vector<Finger> g_fingers;
 std::vector<TouchPoint> g_touches;  // the view handed out
 bool g_mouseHeld = false, g_mouseDown = false, g_mouseUp = false;
 Vec2 g_mouse;
+std::optional<InputDevice> g_device;
 
 Vec2 Flip(float x, float y) {
     return {x, render::kScreenHeight - y};
@@ -44,7 +48,17 @@ void Publish() {
 
 }  // namespace
 
+void Pointers::UseDevice(InputDevice d) {
+    g_device = d;
+}
+
+InputDevice Pointers::LastDevice() {
+    if (g_device) return *g_device;
+    return Application::isAndroid() ? InputDevice::Touch : InputDevice::Keyboard;
+}
+
 void Pointers::FingerDown(std::int64_t finger, float x, float y) {
+    g_device = InputDevice::Touch;
     if (Find(finger)) FingerUp(finger, x, y);
     Finger f{finger, {FreeFingerId(), Flip(x, y), TouchPhase::Began}};
     g_fingers.push_back(f);
@@ -73,6 +87,7 @@ void Pointers::FingerUp(std::int64_t finger, float x, float y) {
 }
 
 void Pointers::MouseDown(float x, float y) {
+    g_device = InputDevice::Mouse;
     g_mouse = Flip(x, y);
     if (!g_mouseHeld) g_mouseDown = true;
     g_mouseHeld = true;

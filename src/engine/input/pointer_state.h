@@ -30,6 +30,10 @@ void EndFrame();
 /// Forgets everything (focus lost).
 void Clear();
 
+/// Records the device of an input event (touch and mouse events do it themselves).
+void UseDevice(InputDevice d);
+InputDevice LastDevice();
+
 /// Touches of this frame, in the order they began.
 const std::vector<TouchPoint>& Touches();
 bool MouseHeld();

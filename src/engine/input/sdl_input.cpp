@@ -33,6 +33,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN) Pointers::UseDevice(InputDevice::Keyboard);
             Key(e.key, e.type == SDL_KEYDOWN);
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -94,6 +95,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) Pointers::UseDevice(InputDevice::Gamepad);
             PadButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION:

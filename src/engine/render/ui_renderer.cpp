@@ -9,6 +9,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"
+#include "engine/ui/focus.h"
 #include "platform/reflect.h"
 #include "platform/ui.h"
 
@@ -33,6 +34,28 @@ bool HasCanvasAncestor(const GameObject& obj) {
 // puts the stretchable middle in the centre third.
 bool IsSliced(std::string_view sprite) {
     return sprite.find("9slice") != std::string_view::npos;
+}
+
+// The keyboard and gamepad focus: a bright frame around the focused control.
+void DrawFocusRing(SDL_Renderer* r, HandleId focused) {
+    auto* c = static_cast<Component*>(handles::Resolve(focused));
+    const RectTransform* rt = c ? c->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas || !c->gameObject()->activeInHierarchy()) return;
+    const float s = canvas->scaleFactor();
+    const Rect rect = rt->CanvasRect();
+    const SDL_FRect d{rect.x * s, kScreenHeight - (rect.y + rect.height) * s, rect.width * s,
+                      rect.height * s};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < 6; ++i) {
+        const float g = 3.0f + i;
+        const SDL_FRect f{d.x - g, d.y - g, d.w + 2 * g, d.h + 2 * g};
+        if (i < 4)
+            SDL_SetRenderDrawColor(r, 255, 214, 79, 255);
+        else
+            SDL_SetRenderDrawColor(r, 40, 20, 0, 200);
+        SDL_RenderDrawRectF(r, &f);
+    }
 }
 
 }  // namespace
@@ -73,6 +96,7 @@ void UiRenderer::Render(World& world, float outputScale) {
     });
     for (auto& root : canvases_)
         DrawTree(*root.obj, *root.obj->GetComponent<Canvas>(), {}, outputScale);
+    DrawFocusRing(renderer_, ui::FocusedWidget());
 }
 
 void UiRenderer::DrawTree(GameObject& obj, const Canvas& canvas, HandleId target,

@@ -64,9 +64,25 @@ const Control* Find(const std::vector<Control>& controls, HandleId id) {
 }
 
 HandleId Initial(const FocusScope& scope, const std::vector<Control>& controls) {
-    if (GameObject* first = scope.firstSelected.get())
+    if (GameObject* first = scope.firstSelected.get()) {
         for (auto& c : controls)
             if (c.widget->gameObject() == first) return c.widget->handle();
+        // Hidden or disabled: the control nearest to where it would be.
+        if (const auto* rt = first->GetComponent<RectTransform>(); rt && !controls.empty()) {
+            const Vec2 at = rt->CanvasRect().center();
+            const Control* best = nullptr;
+            float bestD = 0;
+            for (auto& c : controls) {
+                const float dx = c.centre.x - at.x, dy = c.centre.y - at.y;
+                const float d = dx * dx + dy * dy;
+                if (!best || d < bestD) {
+                    best = &c;
+                    bestD = d;
+                }
+            }
+            return best->widget->handle();
+        }
+    }
     // Else the top-left control.
     const Control* best = nullptr;
     for (auto& c : controls)
@@ -86,7 +102,8 @@ const Control* Neighbour(const std::vector<Control>& controls, const Control& fr
         const float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1.0f) continue;
         const float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        const float score = along + 2.5f * across;
+        // Nearest first, a sideways step counting double.
+        const float score = along * along + 4.0f * across * across;
         if (!best || score < bestScore) {
             best = &c;
             bestScore = score;

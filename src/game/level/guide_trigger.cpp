@@ -85,8 +85,19 @@ void Guid::OnPress_IE() {
     Scene::Destroy(guid ? guid.get() : gameObject());
 }
 
+void Guid::OnEnable() {
+    if (autoClose > 0) StartRoutine("autoClose", CloseLater());
+}
+
+Routine Guid::CloseLater() {
+    co_await WaitRealSeconds(autoClose);
+    OnPress_IE();
+}
+
 void Guid::Reflect(ClassBuilder& b) {
-    b.field("guid", &Guid::guid).handler("OnPress_IE", &Guid::OnPress_IE);
+    b.field("guid", &Guid::guid)
+        .field("autoClose", &Guid::autoClose)
+        .handler("OnPress_IE", &Guid::OnPress_IE);
 }
 
 KV_COMPONENT(GuideTrigger);

@@ -43,13 +43,20 @@ public:
     static void Reflect(ClassBuilder& b);
 };
 
-/// The hint panel; its button closes it.
+/// The hint panel; its button closes it, and so does the time when
+/// `autoClose` real seconds (0: never) have passed since it was shown, so a
+/// hint does not sit over the play for good.
 class Guid : public Component {
 public:
     ObjectRef guid;
+    float autoClose = 0;
 
     void OnPress_IE();
+    void OnEnable() override;
     static void Reflect(ClassBuilder& b);
+
+private:
+    Routine CloseLater();
 };
 
 }  // namespace kv

@@ -27,10 +27,12 @@ Routine MoreGame::LoadIcon(std::string address) {
     }
     std::string sprite, error;
     WebPicture::State state = WebPicture::State::Pending;
+    iconLoading = true;
     co_await WaitUntil([&] {
         state = WebPicture::Poll(ticket, &sprite, &error);
         return state != WebPicture::State::Pending;
     });
+    iconLoading = false;
     if (state != WebPicture::State::Ready) {
         LogWarning("MoreGame: icon not loaded (" + error + "), keeping the button's picture");
         co_return;
@@ -52,6 +54,7 @@ void MoreGame::Reflect(ClassBuilder& b) {
         .field("url", &MoreGame::url)
         .field("iconUrl", &MoreGame::iconUrl)
         .field("iconShown", &MoreGame::iconShown)
+        .field("iconLoading", &MoreGame::iconLoading)
         .handler("OnClickMoregame", &MoreGame::OnClickMoregame);
 }
 

@@ -19,6 +19,8 @@ public:
     /// The icon's address, and whether it replaced the designer image.
     std::string iconUrl;
     bool iconShown = false;
+    /// True while the icon is being fetched.
+    bool iconLoading = false;
 
     void OnClickMoregame();
     void Start() override;

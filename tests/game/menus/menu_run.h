@@ -2,6 +2,8 @@
 // Runs the shipped "Select" scene through the headless runner with prefs,
 // an input timeline and watches; collects the trace, the scene loads, the
 // log and the saved prefs.
+#include <cmath>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -75,6 +77,16 @@ inline MenuRun RunMenu(const TempDir& tmp, int steps, const std::string& timelin
     }
     out.prefs = nlohmann::json::parse(r.out, nullptr, false);
     return out;
+}
+
+/// A colour watched in the trace, compared with a tolerance (traces keep
+/// the float's own digits).
+inline bool SameColor(const nlohmann::json& c, std::initializer_list<float> want) {
+    if (!c.is_array() || c.size() != want.size()) return false;
+    size_t i = 0;
+    for (float w : want)
+        if (std::abs(c[i++].get<float>() - w) > 1e-3f) return false;
+    return true;
 }
 
 /// The scenes loaded after the first.
