@@ -504,7 +504,10 @@ void AddBomber(SpriteCatalogue& out) {
             return Render(BomberThrow(i), look);
         };
         out["soldier_bomber_die_" + std::to_string(i)] = [look, i] {
-            return Render(Dying(i), look);
+            // The grenade is not left lying about: it went with the throw or the fall.
+            SoldierPose p = Dying(i);
+            p.hideWeapon = true;
+            return Render(p, look);
         };
     }
     out["soldier_bomber_hurt"] = [look] { return Render(Hurt({0.25f, 0.7f, -0.3f}), look); };
