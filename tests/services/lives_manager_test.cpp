@@ -92,6 +92,25 @@ TEST_F(Lives, LosingFromFullStartsFiveMinutesThatLaterLossesDoNotRestart) {
     EXPECT_GT(lm.getRefillSecondsLeft(), 298);
 }
 
+// Every change of the stock shows at once, without waiting for the
+// once-a-second check: a lost life from full reads "4" and "5:00".
+TEST_F(Lives, ThePanelShowsEveryChangeAtOnce) {
+    LivesManager& lm = Open();
+    lm.looseOneLife();
+    EXPECT_EQ(LivesText(), "4");
+    EXPECT_EQ(TimerText(), "5:00");
+    lm.looseOneLife();
+    EXPECT_EQ(LivesText(), "3");
+    lm.refillOneLife();
+    EXPECT_EQ(LivesText(), "4");
+    lm.refillAllLives();
+    EXPECT_EQ(LivesText(), "5");
+    EXPECT_EQ(TimerText(), "Full");
+    lm.looseOneLife();
+    lm.getUnlimitedLives();
+    EXPECT_EQ(LivesText(), "\u221E");
+}
+
 TEST_F(Lives, LivesFallDueWhileTheGameIsClosed) {
     // Two lives left and the timer set 12 min 30 s ago: 450 s overdue.
     Prefs::SetInt(keys::LmFirstTime, 1);

@@ -97,6 +97,8 @@ void LivesManager::looseOneLife() {
             FormatTimestamp(getCurrentTimeInSeconds() + LMConfig::REFILL_LIFE_SECONDS));
         StartCheck(kRegenerationCheck);
     }
+    // The panel shows the new stock (and a fresh "5:00") now, not at the next check.
+    updateUserInterface();
 }
 
 bool LivesManager::isUnlimitedLives() {
@@ -115,6 +117,7 @@ void LivesManager::refillOneLife() {
     if (currentLives_ < getMaxNumberOfLives())
         SetRegenerationTimestamp(
             FormatTimestamp(getCurrentTimeInSeconds() + LMConfig::REFILL_LIFE_SECONDS));
+    updateUserInterface();
 }
 
 void LivesManager::refillAllLives() {
@@ -135,6 +138,7 @@ void LivesManager::getUnlimitedLives() {
     SetUnlimitedTimestamp(
         FormatTimestamp(getCurrentTimeInSeconds() + LMConfig::UNLIMITED_LIVES_SECONDS));
     StartCheck(kUnlimitedCheck);
+    updateUserInterface();
 }
 
 bool LivesManager::canGetExtraLifeSlot() {
