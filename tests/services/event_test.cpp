@@ -20,6 +20,12 @@ TEST(ServiceEvent, StartsWithOneEmptyHandler) {
     EXPECT_EQ(e.handlerCount(), 1u);
     Sender s;
     e.Raise(s, 7);  // nobody subscribed: nothing happens, nothing breaks
+    EXPECT_EQ(e.handlerCount(), 1u);
+    // The raise left nothing behind: the first subscriber sees only later raises.
+    std::vector<int> seen;
+    auto sub = e.Subscribe([&](Sender&, int v) { seen.push_back(v); });
+    e.Raise(s, 8);
+    EXPECT_EQ(seen, std::vector<int>{8});
 }
 
 TEST(ServiceEvent, SubscribersRunInSubscriptionOrderWithTheSameArguments) {
@@ -67,11 +73,16 @@ TEST(ServiceEvent, HandlerUnsubscribedDuringRaiseIsSkipped) {
 
 TEST(ServiceEvent, SubscriptionMayOutliveTheEvent) {
     Subscription sub;
+    int calls = 0;
     {
         Event<Sender, int> e;
-        sub = e.Subscribe([](Sender&, int) {});
+        sub = e.Subscribe([&](Sender&, int) { ++calls; });
+        Sender s;
+        e.Raise(s, 1);
     }
-    sub.Reset();  // the event is gone; cancelling must not touch it
+    sub.Reset();  // the event is gone; cancelling must not touch it (ASan watches)
+    sub.Reset();
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "services_fixture.h"
+#include "support/case_name.h"
 
 namespace kv::test {
 namespace {
@@ -269,7 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // 59.6 s rounds to a whole minute, shown as such rather than "0:60".
                       FormatCase{59.6, "1:00"}, FormatCase{119.7, "2:00"},
                       FormatCase{3599, "59:59"}, FormatCase{3600, "1 hrs"},
-                      FormatCase{3601, "2 hrs"}, FormatCase{7200, "2 hrs"}));
+                      FormatCase{3601, "2 hrs"}, FormatCase{7200, "2 hrs"}),
+    [](const auto& info) {
+        return CaseName(std::to_string(static_cast<int>(info.param.seconds * 10)) + "ds_" +
+                        info.param.text);
+    });
 
 }  // namespace
 }  // namespace kv::test

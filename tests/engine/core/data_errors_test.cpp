@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/data_error.h"
+#include "support/case_name.h"
 #include "support/probe.h"
 #include "support/test_world.h"
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "bad list element",
             R"({"objects": [{"name": "O", "components": [{"type": "Probe", "numbers": [1, "x"]}]}]})",
-            {"numbers[1]"}}));
+            {"numbers[1]"}}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(DataErrors, MissingSceneIsReported) {
     Load("a", R"({"objects": []})");

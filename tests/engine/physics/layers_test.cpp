@@ -5,6 +5,7 @@
 
 #include "engine/physics/contact_log.h"
 #include "engine/scene/data_error.h"
+#include "support/case_name.h"
 
 namespace kv::test {
 namespace {
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPhysics{"iterations", nullptr, R"({"velocityIterations": 0})", "'velocityIterations'"},
         BadPhysics{"unknown setting", nullptr, R"({"gravityy": [0, 1]})", "'gravityy'"},
         BadPhysics{"setting type", nullptr, R"({"queriesHitTriggers": 1})",
-                   "'queriesHitTriggers'"}));
+                   "'queriesHitTriggers'"}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace kv::test

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeTable,
                                            UpgradeRow{3, 13, 16, 5, 10, 10, 5},
                                            UpgradeRow{7, 9, 35, 7, 15, 7, 7},
                                            // A corrupt save beyond the table takes its last row.
-                                           UpgradeRow{12, 9, 35, 7, 15, 7, 7}));
+                                           UpgradeRow{12, 9, 35, 7, 15, 7, 7}),
+                         [](const auto& info) {
+                             return "level_" + std::to_string(info.param.stored);
+                         });
 
 TEST_F(Hub, MixedUpgradeLevelsReadTheirOwnKeys) {
     Prefs::SetInt("DashLevel", 7);
@@ -138,7 +141,11 @@ TEST_P(CheckEnoughTable, CoverIsFullExactlyWhenEitherBalanceIsShort) {
 INSTANTIATE_TEST_SUITE_P(Balances, CheckEnoughTable,
                          ::testing::Values(EnoughCase{100, 2, true}, EnoughCase{99, 2, false},
                                            EnoughCase{100, 1, false}, EnoughCase{0, 0, false},
-                                           EnoughCase{5000, 50, true}));
+                                           EnoughCase{5000, 50, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.coin) + "_coins_" +
+                                    std::to_string(info.param.dm) + "_diamonds";
+                         });
 
 TEST_F(Hub, PickupsAndPaymentsRecomputeTheCover) {
     Prefs::SetInt("Coin", 95);

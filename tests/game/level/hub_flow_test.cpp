@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Stored, ThemeRotation,
                          ::testing::Values(ThemeCase{-1, 0, 1}, ThemeCase{0, 0, 1},
                                            ThemeCase{2, 2, 3}, ThemeCase{3, 3, 0},
                                            ThemeCase{4, 0, 1}, ThemeCase{99, 0, 1},
-                                           ThemeCase{-5, 0, 1}));
+                                           ThemeCase{-5, 0, 1}),
+                         [](const auto& info) {
+                             const int s = info.param.stored;
+                             return s < 0 ? "stored_minus" + std::to_string(-s)
+                                          : "stored_" + std::to_string(s);
+                         });
 
 TEST_F(HubFlow, AShortThemeListDoesNotReadPastItsEnd) {
     Prefs::SetInt("Theme", 3);

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BarCase{"DashCoolDown", &MainEventsLog::DashCoolDownFill},
                       BarCase{"FiCoolDown", &MainEventsLog::FiCoolDownFill},
                       BarCase{"TransCoolDown", &MainEventsLog::TransCoolDownFill},
-                      BarCase{"Trans2CoolDown", &MainEventsLog::Trans2CoolDownFill}));
+                      BarCase{"Trans2CoolDown", &MainEventsLog::Trans2CoolDownFill}),
+    [](const auto& info) { return std::string(info.param.image); });
 
 TEST_F(HubSkills, PausingInTheMiddleOfACooldownDoesNotShortenIt) {
     MainEventsLog& h = Open();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/case_name.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
 
@@ -16,7 +17,24 @@ struct NextCase {
     const char* next;
 };
 
-class NextLevel : public ::testing::TestWithParam<NextCase> {};
+// The current world and level are process-wide: every test that changes
+// them puts them back, so no later test sees this one's level.
+class GameParamRestored {
+public:
+    GameParamRestored() : mode_(GameParam::nameCurentMode), level_(GameParam::curentLevel) {}
+    ~GameParamRestored() {
+        GameParam::SetCurentMode(mode_);
+        GameParam::SetCurentLevel(level_);
+    }
+
+private:
+    NameMode mode_;
+    int level_;
+};
+
+class NextLevel : public ::testing::TestWithParam<NextCase> {
+    GameParamRestored restore_;
+};
 
 TEST_P(NextLevel, FollowsTheWorldOrder) {
     const auto& c = GetParam();
@@ -30,10 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NextCase{NameMode::truc, 1, "truc2"}, NextCase{NameMode::truc, 14, "truc15"},
                       NextCase{NameMode::truc, 15, "rung1"}, NextCase{NameMode::rung, 15, "nui1"},
                       NextCase{NameMode::nui, 15, "Boss1"}, NextCase{NameMode::rung, 7, "rung8"},
-                      NextCase{NameMode::Boss, 1, "Boss2"},
-                      NextCase{NameMode::Boss, 15, "Boss16"}));
+                      NextCase{NameMode::Boss, 1, "Boss2"}, NextCase{NameMode::Boss, 15, "Boss16"}),
+    [](const auto& info) {
+        return CaseName(std::string(NameModeName(info.param.mode)) +
+                        std::to_string(info.param.level));
+    });
 
 TEST(NextLevelAction, MovesTheCurrentLevelAlong) {
+    GameParamRestored restore;
     GameParam::SetCurentMode(NameMode::truc);
     GameParam::SetCurentLevel(4);
     GameParam::AdvanceToNextLevel();
