@@ -289,7 +289,8 @@ GameObject* CreateObject(std::string name);
 GameObject* Instantiate(const TemplateRef& t, Vec3 position, Vec3 euler = {});
 GameObject* Instantiate(const TemplateRef& t, Transform* parent);
 GameObject* Instantiate(GameObject* original, Vec3 position, Vec3 euler = {});
-/// Destroys at the end of the frame (or after `delay` seconds of game time).
+/// Destroys at the end of the frame (or after `delay` seconds of game time);
+/// asking again in the same frame changes nothing.
 void Destroy(GameObject* obj, float delay = 0);
 void Destroy(Component* c);
 /// Keeps the object (a root) alive across scene loads.
@@ -297,7 +298,9 @@ void DontDestroyOnLoad(GameObject* obj);
 }  // namespace Scene
 
 namespace SceneManager {
-/// Loads a scene by name at the end of the current frame.
+/// Loads a scene by name at the end of the current frame. The new scene is
+/// built before the current one goes: one that cannot be built is logged and
+/// the current scene plays on.
 void LoadScene(std::string_view name);
 void LoadScene(int buildIndex);
 std::string ActiveSceneName();
