@@ -2,6 +2,7 @@
 // and one explosion reaching everything in its radius.
 #include <gtest/gtest.h>
 
+#include "game/enemies/linh_cam_kiem.h"
 #include "game/enemies/ranged_bee.h"
 #include "game/enemies/ranged_explosives.h"
 #include "game/enemies/ranged_world.h"
@@ -99,6 +100,16 @@ TEST_F(Explosives, OneBlastKillsBeeAndBarrelAndBurnsTheNinja) {
     EXPECT_FALSE(barrel);
     EXPECT_TRUE(jar);
     EXPECT_TRUE(Ninja().isDieing);
+}
+
+TEST_F(Explosives, TheLanesBombKillsTheSoldierBesideIt) {
+    // BombVictim (hp 3) stands 2 units from the bomb: one blast, dead at once.
+    auto* victim = Obj("BombVictim")->GetComponent<LinhCamKiem>();
+    ASSERT_NE(victim, nullptr);
+    EXPECT_FALSE(victim->EnemyDead);
+    Seconds(2.0f);  // 3.2 s since load: the fuse has burnt
+    EXPECT_FALSE(Obj("Bomb"));
+    EXPECT_TRUE(victim->EnemyDead);
 }
 
 TEST_F(Explosives, AShieldedNinjaSurvivesTheBlast) {
