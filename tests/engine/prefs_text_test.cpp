@@ -204,6 +204,15 @@ TEST(SaveDirectoryTest, XdgRule) {
     }
 }
 
+TEST(SaveDir, ConfigFollowsXdgConfigHome) {
+    EXPECT_EQ(ConfigDirectoryFrom("/cfg", "/home/p"), std::filesystem::path("/cfg/kavelor"));
+    EXPECT_EQ(ConfigDirectoryFrom(nullptr, "/home/p"),
+              std::filesystem::path("/home/p/.config/kavelor"));
+    EXPECT_EQ(ConfigDirectoryFrom("relative", "/home/p"),
+              std::filesystem::path("/home/p/.config/kavelor"));
+    EXPECT_TRUE(ConfigDirectoryFrom(nullptr, nullptr).empty());
+}
+
 // Restores one environment variable when it goes out of scope.
 class EnvGuard {
 public:

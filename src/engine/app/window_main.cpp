@@ -277,8 +277,12 @@ int RunWindowed(int argc, char** argv) {
     input::ActionRouter router(actions);
     UiPointerSurface surface(uiRenderer);
     input::PointerRouter pointers(surface);
+    // The controls file lives with the player's settings; a --save-dir run
+    // keeps everything in that one folder.
+    const std::filesystem::path configDir = o.saveDir ? saveDir : DefaultConfigDirectory();
+    input::MoveBindingsFileOnce(saveDir / "bindings.json", configDir / "bindings.json");
     auto bindings =
-        input::LoadBindings(saveDir / "bindings.json", dataDir / "config" / "bindings.json");
+        input::LoadBindings(configDir / "bindings.json", dataDir / "config" / "bindings.json");
     input::SdlInput input(bindings.bindings, router, pointers);
     input.SetTouchMapper([&video](float nx, float ny, float& x, float& y) {
         return video->WindowToLogical(nx, ny, x, y);

@@ -126,6 +126,29 @@ nlohmann::json BindingsToJson(const Bindings& b) {
     return j;
 }
 
+bool MoveBindingsFileOnce(const std::filesystem::path& oldFile,
+                          const std::filesystem::path& newFile) {
+    std::error_code ec;
+    if (oldFile == newFile || !std::filesystem::is_regular_file(oldFile, ec) ||
+        std::filesystem::exists(newFile, ec))
+        return false;
+    std::filesystem::create_directories(newFile.parent_path(), ec);
+    std::filesystem::rename(oldFile, newFile, ec);
+    if (ec) {
+        // Another file system: copy, and remove the old file only once the copy is whole.
+        ec.clear();
+        std::filesystem::copy_file(oldFile, newFile, ec);
+        if (ec) {
+            LogWarning("bindings: cannot move " + oldFile.string() + " to " + newFile.string() +
+                       ": " + ec.message() + "; it stays where it is");
+            return false;
+        }
+        std::filesystem::remove(oldFile, ec);
+    }
+    Log("bindings: moved " + oldFile.string() + " to " + newFile.string());
+    return true;
+}
+
 LoadedBindings LoadBindings(const std::filesystem::path& userFile,
                             const std::filesystem::path& defaultsFile) {
     LoadedBindings out;

@@ -4,8 +4,9 @@
 //   "button:FIELD" — the on-screen button that the gameplay controls hold in
 //     that field ("button:btnFi"), or else the button object of that name,
 //   "pause" — pauses a level, or resumes it when it is already paused.
-// Keyboard keys also always press their own name, so the game sees "space",
-// "a", "escape"... whatever the bindings add.
+// Keyboard keys are physical positions named as on a US layout, and also
+// press their own name, so the game sees "space", "a", "escape"... whatever
+// the bindings add; a key bound to an empty list is unbound altogether.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -46,5 +47,11 @@ struct LoadedBindings {
 /// and that is logged.
 LoadedBindings LoadBindings(const std::filesystem::path& userFile,
                             const std::filesystem::path& defaultsFile);
+
+/// Moves the player's bindings file from where older versions kept it (the
+/// save folder) to the config folder, once: only when the old file exists
+/// and the new one does not. Returns true when it moved the file.
+bool MoveBindingsFileOnce(const std::filesystem::path& oldFile,
+                          const std::filesystem::path& newFile);
 
 }  // namespace kv::input

@@ -11,10 +11,10 @@ std::string Lower(const char* s) {
 }
 }  // namespace
 
-std::string KeyName(SDL_Keycode key) {
+std::string KeyName(SDL_Scancode key) {
     // The keypad's enter confirms like the main one.
-    if (key == SDLK_KP_ENTER) return "return";
-    return Lower(SDL_GetKeyName(key));
+    if (key == SDL_SCANCODE_KP_ENTER) return "return";
+    return Lower(SDL_GetScancodeName(key));
 }
 
 std::string ControllerButtonName(Uint8 button) {

@@ -7,9 +7,11 @@
 
 namespace kv::input {
 
-/// Lower-case SDL key name: "space", "a", "left", "return", "escape",
-/// "left shift", "f11"; empty for an unknown key.
-std::string KeyName(SDL_Keycode key);
+/// The key at a physical position, named as on a US layout: "space", "a",
+/// "left", "return", "escape", "left shift", "f11"; empty for an unknown key.
+/// Positions, not letters: the key an AZERTY player presses where QWERTY has
+/// A is "a" (it types Q), so every layout gets the same hand positions.
+std::string KeyName(SDL_Scancode key);
 /// "a", "b", "x", "y", "start", "back", "dpleft", "leftshoulder", ...
 std::string ControllerButtonName(Uint8 button);
 /// "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger".

@@ -114,7 +114,7 @@ bool SdlInput::MapTouch(float nx, float ny, float& x, float& y) const {
 }
 
 void SdlInput::Key(const SDL_KeyboardEvent& k, bool down) {
-    const std::string name = KeyName(k.keysym.sym);
+    const std::string name = KeyName(k.keysym.scancode);
     if (name.empty()) return;
     const std::string source = "key:" + name;
     if (!down) {
@@ -122,6 +122,10 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down) {
         return;
     }
     if (k.repeat) return;
+    // A key bound to nothing (an empty list) is unbound: it does not even
+    // press its own name.
+    auto bound = bindings_.keyboard.find(name);
+    if (bound != bindings_.keyboard.end() && bound->second.empty()) return;
     std::vector<std::string> actions{name};
     for (auto& a : Lookup(bindings_.keyboard, name))
         if (a != name) actions.push_back(a);

@@ -34,6 +34,23 @@ std::filesystem::path DefaultSaveDirectory() {
     return std::filesystem::path(kAppFolder);
 }
 
+std::filesystem::path ConfigDirectoryFrom(const char* xdgConfigHome, const char* home) {
+    if (IsAbsolute(xdgConfigHome)) return std::filesystem::path(xdgConfigHome) / kAppFolder;
+    if (IsAbsolute(home)) return std::filesystem::path(home) / ".config" / kAppFolder;
+    return {};
+}
+
+std::filesystem::path DefaultConfigDirectory() {
+    std::filesystem::path dir =
+        ConfigDirectoryFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!dir.empty()) return dir;
+    if (const passwd* pw = getpwuid(getuid())) {
+        dir = ConfigDirectoryFrom(nullptr, pw->pw_dir);
+        if (!dir.empty()) return dir;
+    }
+    return std::filesystem::path(kAppFolder);
+}
+
 std::filesystem::path ResolveSaveDirectory(std::string_view saveDirOverride) {
     if (!saveDirOverride.empty()) return std::filesystem::path(saveDirOverride);
     return DefaultSaveDirectory();

@@ -15,6 +15,14 @@ std::filesystem::path SaveDirectoryFrom(const char* xdgDataHome, const char* hom
 /// of the password database when HOME is unset, then to ./kavelor (with a warning).
 std::filesystem::path DefaultSaveDirectory();
 
+/// Where settings files the player may edit live (the controls):
+/// $XDG_CONFIG_HOME/kavelor, else ~/.config/kavelor; empty when neither
+/// variable gives an absolute directory.
+std::filesystem::path ConfigDirectoryFrom(const char* xdgConfigHome, const char* home);
+/// The config rule on this process's environment (the password database's
+/// home when HOME is unset, then ./kavelor).
+std::filesystem::path DefaultConfigDirectory();
+
 /// `saveDirOverride` (the --save-dir value) when it is not empty, else DefaultSaveDirectory().
 std::filesystem::path ResolveSaveDirectory(std::string_view saveDirOverride);
 

@@ -106,5 +106,24 @@ TEST(Bindings, RoundTripThroughJson) {
     EXPECT_EQ(b.gamepad, DefaultBindings().gamepad);
 }
 
+// Older versions kept the player's file in the save folder; it moves to the
+// config folder once and is never overwritten there.
+TEST(Bindings, ThePlayersFileMovesToTheConfigFolderOnce) {
+    test::TempDir dir;
+    dir.Write("save/bindings.json", R"({"keyboard": {"q": ["space"]}})");
+    const auto oldFile = dir.path() / "save" / "bindings.json";
+    const auto newFile = dir.path() / "config" / "kavelor" / "bindings.json";
+    EXPECT_TRUE(MoveBindingsFileOnce(oldFile, newFile));
+    EXPECT_FALSE(std::filesystem::exists(oldFile));
+    EXPECT_EQ(LoadBindings(newFile, "").bindings.keyboard.at("q"),
+              std::vector<std::string>{"space"});
+    // A second, different old file never replaces the one in the config folder.
+    dir.Write("save/bindings.json", R"({"keyboard": {}})");
+    EXPECT_FALSE(MoveBindingsFileOnce(oldFile, newFile));
+    EXPECT_TRUE(std::filesystem::exists(oldFile));
+    EXPECT_EQ(LoadBindings(newFile, "").bindings.keyboard.count("q"), 1u);
+    EXPECT_FALSE(MoveBindingsFileOnce(dir.path() / "none.json", newFile));
+}
+
 }  // namespace
 }  // namespace kv::input

@@ -46,10 +46,12 @@ public:
     std::vector<std::string> log;
 };
 
-SDL_Event Key(SDL_Keycode k, bool down, bool repeat = false) {
+// A key event: the key's position and the symbol the layout gives it.
+SDL_Event Key(SDL_Scancode k, bool down, bool repeat = false, SDL_Keycode sym = SDLK_UNKNOWN) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = k;
+    e.key.keysym.scancode = k;
+    e.key.keysym.sym = sym;
     e.key.repeat = repeat ? 1 : 0;
     return e;
 }
@@ -91,37 +93,82 @@ protected:
 };
 
 TEST_F(Mapping, KeysPressTheirOwnNameAndTheirBindings) {
-    input.Handle(Key(SDLK_SPACE, true));
-    input.Handle(Key(SDLK_LEFT, true));
-    input.Handle(Key(SDLK_j, true));
-    input.Handle(Key(SDLK_ESCAPE, true));
-    input.Handle(Key(SDLK_RETURN, true));
-    input.Handle(Key(SDLK_KP_ENTER, true));
+    input.Handle(Key(SDL_SCANCODE_SPACE, true));
+    input.Handle(Key(SDL_SCANCODE_LEFT, true));
+    input.Handle(Key(SDL_SCANCODE_J, true));
+    input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
+    input.Handle(Key(SDL_SCANCODE_RETURN, true));
+    input.Handle(Key(SDL_SCANCODE_KP_ENTER, true));
     EXPECT_EQ(sink.log,
               (std::vector<std::string>{"down space", "down left", "down a", "down j",
                                         "press btnFi", "down escape", "pause", "down return"}));
 }
 
+// The same hand positions on every layout: the game names keys by where
+// they are, whatever letter the layout prints on them.
+struct LayoutCase {
+    const char* name;
+    SDL_Scancode position;
+    SDL_Keycode symbol;  // what that layout types there
+    const char* seen;    // what the game sees
+};
+
+class LayoutMapping : public Mapping, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutMapping, KeysAreNamedByPosition) {
+    input.Handle(Key(GetParam().position, true, false, GetParam().symbol));
+    ASSERT_FALSE(sink.log.empty());
+    EXPECT_EQ(sink.log.front(), std::string("down ") + GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LayoutMapping,
+    ::testing::Values(LayoutCase{"QwertyA", SDL_SCANCODE_A, SDLK_a, "a"},
+                      LayoutCase{"QwertyD", SDL_SCANCODE_D, SDLK_d, "d"},
+                      LayoutCase{"AzertyQRunsLeft", SDL_SCANCODE_A, SDLK_q, "a"},
+                      LayoutCase{"AzertyAIsNotLeft", SDL_SCANCODE_Q, SDLK_a, "q"},
+                      LayoutCase{"AzertyZJumpsLikeW", SDL_SCANCODE_W, SDLK_z, "w"},
+                      LayoutCase{"DvorakE", SDL_SCANCODE_D, SDLK_e, "d"},
+                      LayoutCase{"KeypadEnterConfirms", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER,
+                                 "return"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MappingBindings, AKeyBoundToNothingIsUnbound) {
+    RecordingSink sink;
+    ActionRouter router{sink};
+    Bindings b = DefaultBindings();
+    b.keyboard["a"] = {};     // unbound
+    b.keyboard["q"] = {"a"};  // the player moved run-left here
+    StripSurface surface;
+    PointerRouter pointers{surface};
+    SdlInput input{b, router, pointers};
+    input.Handle(Key(SDL_SCANCODE_A, true));
+    input.Handle(Key(SDL_SCANCODE_A, false));
+    EXPECT_TRUE(sink.log.empty());
+    input.Handle(Key(SDL_SCANCODE_Q, true));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down q", "down a"}));
+}
+
 TEST_F(Mapping, KeyRepeatIsIgnored) {
-    input.Handle(Key(SDLK_d, true));
-    input.Handle(Key(SDLK_d, true, true));
-    input.Handle(Key(SDLK_d, true, true));
-    input.Handle(Key(SDLK_d, false));
+    input.Handle(Key(SDL_SCANCODE_D, true));
+    input.Handle(Key(SDL_SCANCODE_D, true, true));
+    input.Handle(Key(SDL_SCANCODE_D, true, true));
+    input.Handle(Key(SDL_SCANCODE_D, false));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "up d"}));
 }
 
 TEST_F(Mapping, TwoKeysOnOneActionReleaseItWithTheLast) {
-    input.Handle(Key(SDLK_a, true));
-    input.Handle(Key(SDLK_LEFT, true));
-    input.Handle(Key(SDLK_a, false));
+    input.Handle(Key(SDL_SCANCODE_A, true));
+    input.Handle(Key(SDL_SCANCODE_LEFT, true));
+    input.Handle(Key(SDL_SCANCODE_A, false));
     EXPECT_EQ(router.HoldCount("a"), 1);
-    input.Handle(Key(SDLK_LEFT, false));
+    input.Handle(Key(SDL_SCANCODE_LEFT, false));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "down left", "up left", "up a"}));
 }
 
 TEST_F(Mapping, HoldToCheckPressesAndReleasesTheButton) {
-    input.Handle(Key(SDLK_h, true));
-    input.Handle(Key(SDLK_h, false));
+    input.Handle(Key(SDL_SCANCODE_H, true));
+    input.Handle(Key(SDL_SCANCODE_H, false));
     EXPECT_EQ(sink.log,
               (std::vector<std::string>{"down h", "press btnCheck", "up h", "release btnCheck"}));
 }
@@ -180,7 +227,7 @@ TEST_F(Mapping, MouseActsAsOnePointerAndEmulatedTouchMouseIsIgnored) {
 }
 
 TEST_F(Mapping, LosingFocusLetsGoOfEverything) {
-    input.Handle(Key(SDLK_d, true));
+    input.Handle(Key(SDL_SCANCODE_D, true));
     input.Handle(Finger(SDL_FINGERDOWN, 1, 50 / 1280.0f, 50 / 720.0f));
     input.Handle(PadButton(3, SDL_CONTROLLER_BUTTON_A, true));
     input.ReleaseEverything();
@@ -235,7 +282,7 @@ TEST_F(Mapping, UnpluggingAPadReleasesOnlyWhatItHeld) {
 
 TEST_F(Mapping, EventsThroughTheSdlQueue) {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    SDL_Event k = Key(SDLK_w, true);
+    SDL_Event k = Key(SDL_SCANCODE_W, true);
     SDL_PushEvent(&k);
     SDL_Event f = Finger(SDL_FINGERDOWN, 4, 150 / 1280.0f, 20 / 720.0f);
     SDL_PushEvent(&f);
@@ -270,14 +317,14 @@ TEST_F(GameActionsTest, KeysReachTheKeyTable) {
     StripSurface surface;
     PointerRouter pointers(surface);
     SdlInput input(DefaultBindings(), router, pointers);
-    input.Handle(Key(SDLK_RIGHT, true));
+    input.Handle(Key(SDL_SCANCODE_RIGHT, true));
     EXPECT_TRUE(Input::GetKey("d"));
     EXPECT_TRUE(Input::GetKeyDown("d"));
     EXPECT_TRUE(Input::GetKey("right"));
     InputState::EndFrame();
     EXPECT_TRUE(Input::GetKey("d"));
     EXPECT_FALSE(Input::GetKeyDown("d"));
-    input.Handle(Key(SDLK_RIGHT, false));
+    input.Handle(Key(SDL_SCANCODE_RIGHT, false));
     EXPECT_FALSE(Input::GetKey("d"));
     EXPECT_TRUE(Input::GetKeyUp("d"));
 }
