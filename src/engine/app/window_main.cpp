@@ -30,6 +30,7 @@
 #include "engine/headless/timeline_file.h"
 #include "engine/headless/timeline_recorder.h"
 #include "engine/input/bindings.h"
+#include "engine/input/haptics.h"
 #include "engine/input/pointer_state.h"
 #include "engine/input/sdl_input.h"
 #include "engine/prefs/save_dir.h"
@@ -284,6 +285,11 @@ int RunWindowed(int argc, char** argv) {
     auto bindings =
         input::LoadBindings(configDir / "bindings.json", dataDir / "config" / "bindings.json");
     input::SdlInput input(bindings.bindings, router, pointers);
+    // Rumble reaches the open pads, and is unhooked before they close.
+    input::SetRumbler([&input](float strength, float seconds) { input.Rumble(strength, seconds); });
+    struct RumbleUnhook {
+        ~RumbleUnhook() { input::SetRumbler({}); }
+    } rumbleUnhook;
     input.SetTouchMapper([&video](float nx, float ny, float& x, float& y) {
         return video->WindowToLogical(nx, ny, x, y);
     });

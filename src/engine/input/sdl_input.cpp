@@ -178,6 +178,24 @@ void SdlInput::OpenController(int deviceIndex) {
     Log(std::string("gamepad connected: ") + (name ? name : "unnamed controller"));
 }
 
+void SdlInput::Rumble(float strength, float seconds) {
+    const auto low = static_cast<Uint16>(strength * 0xFFFF);
+    const auto high = static_cast<Uint16>(strength * 0xC000);
+    const auto ms = static_cast<Uint32>(seconds * 1000);
+    for (auto& [id, c] : controllers_)
+        if (c) SDL_GameControllerRumble(c, low, high, ms);  // pads without motors say no
+}
+
+void SdlInput::AddMappingsFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0)
+        LogWarning("gamepad: cannot read " + file.string() + ": " + SDL_GetError());
+    else
+        Log("gamepad: " + std::to_string(added) + " mappings from " + file.string());
+}
+
 void SdlInput::CloseController(SDL_JoystickID pad) {
     // Whatever the pad held must not stay held after it is unplugged.
     actions_.LetAllWithPrefix(PadPrefix(pad));

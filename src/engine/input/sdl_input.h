@@ -4,6 +4,7 @@
 // are the application's and never reach here.
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -36,6 +37,11 @@ public:
     /// for them at start-up; opening twice is harmless).
     void OpenAttachedControllers();
     int OpenControllers() const { return static_cast<int>(controllers_.size()); }
+    /// Shakes every open controller that can rumble.
+    void Rumble(float strength, float seconds);
+    /// Adds the controller mappings of an SDL gamecontrollerdb.txt file, if
+    /// there is one (the player's own pads SDL does not know).
+    static void AddMappingsFile(const std::filesystem::path& file);
     const Bindings& bindings() const { return bindings_; }
 
     static constexpr PointerRouter::PointerId kMousePointer = -1;
