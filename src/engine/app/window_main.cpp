@@ -282,6 +282,7 @@ int RunWindowed(int argc, char** argv) {
     // keeps everything in that one folder.
     const std::filesystem::path configDir = o.saveDir ? saveDir : DefaultConfigDirectory();
     input::MoveBindingsFileOnce(saveDir / "bindings.json", configDir / "bindings.json");
+    input::SdlInput::AddMappingsFile(configDir / "gamecontrollerdb.txt");
     auto bindings =
         input::LoadBindings(configDir / "bindings.json", dataDir / "config" / "bindings.json");
     input::SdlInput input(bindings.bindings, router, pointers);
