@@ -104,9 +104,11 @@ void CheckTemplates(Checker& c, const fs::path& dataDir, int& count) {
     for (const auto& name : Stems(dataDir / "templates", ".json")) {
         ++count;
         c.Check("template " + name, [&] {
-            GameObject* o = InstantiateTemplate(*c.rt().world, name, nullptr);
+            // A template may remove itself in its first frame (lifetime
+            // helpers), so it is held by a checked reference.
+            const ObjectRef o = InstantiateTemplate(*c.rt().world, name, nullptr);
             c.rt().world->Tick(0.02);
-            c.rt().world->Destroy(o, 0);
+            if (GameObject* live = o.get()) c.rt().world->Destroy(live, 0);
             c.rt().world->Tick(0.02);
         });
     }

@@ -169,6 +169,10 @@ long PeakKilobytes(const std::vector<std::string>& args) {
 // Under the offscreen driver every frame's GL commands used to stay queued
 // (2 MB a frame here): a hundred more frames must not cost more memory.
 TEST(WindowBinary, OffscreenFramesKeepMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory in quarantine: peak sizes mean nothing there.
+    GTEST_SKIP() << "memory is measured in the plain build";
+#endif
     test::TempDir dir;
     EnvOverride env;
     env.Set("SDL_VIDEODRIVER", "offscreen");
