@@ -14,56 +14,13 @@
 
 namespace kv::test {
 
-struct EnemyRun {
-    int steps = 200;
-    std::string timeline;
-    std::vector<std::string> watches;
-    std::string prelude = {};
-    int seed = 0;  // 0: the runner's default
-};
-
 inline LabTrace RunEnemyLab(const TempDir& tmp, int steps, const std::string& timeline,
                             std::vector<std::string> watches, std::string prelude = {},
                             int seed = 0) {
-    const EnemyRun run{steps, timeline, std::move(watches), std::move(prelude), seed};
-    tmp.Write("in.txt", run.prelude + kLabStart + ShiftTimeline(run.timeline));
-    const std::string trace = (tmp.path() / "trace.jsonl").string();
-    std::filesystem::remove_all(tmp.path() / "save");
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  "lab_enemies",
-                                  "--steps",
-                                  std::to_string(run.steps + kLabSettle),
-                                  "--input",
-                                  (tmp.path() / "in.txt").string(),
-                                  "--trace",
-                                  trace,
-                                  "--save-dir",
-                                  (tmp.path() / "save").string(),
-                                  "--watch",
-                                  "#Player.position"};
-    if (run.seed) {
-        args.push_back("--seed");
-        args.push_back(std::to_string(run.seed));
-    }
-    for (auto& w : run.watches) {
-        args.push_back("--watch");
-        args.push_back(w);
-    }
-    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
-    LabTrace out;
-    out.exitCode = r.exitCode;
-    out.err = r.err;
-    for (auto& line : ReadLines(trace)) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
-        const int step = j.value("step", 0) - kLabSettle;
-        if (j.contains("time") && step >= 0)
-            out.ticks[step] = j;
-        else if (j.contains("log"))
-            out.logs.push_back({step, j["log"].get<std::string>()});
-    }
-    return out;
+    std::vector<std::string> extra;
+    if (seed) extra = {"--seed", std::to_string(seed)};  // 0: the runner's default
+    return RunLabScene(tmp, {"lab_enemies", steps, timeline, std::move(watches), std::move(extra),
+                             std::move(prelude)});
 }
 
 /// Log lines matching `pattern` at steps from..to inclusive.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_binary.h"
-#include "support/test_world.h"
+#include "support/scene_run.h"
 
 namespace kv::test {
 namespace {
@@ -21,28 +20,11 @@ struct StoryRun {
 
 StoryRun Play(const TempDir& tmp, const std::string& scene, int steps, const std::string& timeline,
               std::vector<std::string> extra = {}) {
-    tmp.Write("in.txt", timeline);
-    const std::string trace = (tmp.path() / "trace.jsonl").string();
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--steps",
-                                  std::to_string(steps),
-                                  "--input",
-                                  (tmp.path() / "in.txt").string(),
-                                  "--trace",
-                                  trace,
-                                  "--save-dir",
-                                  (tmp.path() / "save").string(),
-                                  "--dump-prefs"};
-    for (auto& e : extra) args.push_back(e);
-    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
+    SceneRecords r = RunScene(tmp, {scene, steps, timeline, {}, std::move(extra), true, true});
     StoryRun out;
     out.exitCode = r.exitCode;
     out.err = r.err;
-    for (auto& line : ReadLines(trace)) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
+    for (auto& j : r.records) {
         if (j.contains("load"))
             out.loads.push_back({j["step"].get<int>(), j["load"].get<std::string>()});
         if (j.contains("time")) out.ticks.push_back(j);

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/run_binary.h"
-#include "support/test_world.h"
+#include "support/scene_run.h"
 
 namespace kv::test {
 
@@ -40,36 +39,14 @@ struct MenuRun {
 inline MenuRun RunMenu(const TempDir& tmp, int steps, const std::string& timeline,
                        std::vector<std::string> prefs, std::vector<std::string> watches,
                        const std::string& scene = "Select", bool firstLaunch = false) {
-    tmp.Write("in.txt", timeline);
-    const std::string trace = (tmp.path() / "trace.jsonl").string();
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--steps",
-                                  std::to_string(steps),
-                                  "--input",
-                                  (tmp.path() / "in.txt").string(),
-                                  "--trace",
-                                  trace,
-                                  "--save-dir",
-                                  (tmp.path() / "save").string(),
-                                  "--dump-prefs"};
     if (!firstLaunch) prefs.push_back("G11=int:1");
-    for (auto& p : prefs) {
-        args.push_back("--pref");
-        args.push_back(p);
-    }
-    for (auto& w : watches) {
-        args.push_back("--watch");
-        args.push_back(w);
-    }
-    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
+    SceneRun run{scene, steps, timeline, std::move(watches), {}, true, true};
+    for (auto& p : prefs) run.extra.insert(run.extra.end(), {"--pref", p});
+    SceneRecords r = RunScene(tmp, run);
     MenuRun out;
     out.exitCode = r.exitCode;
     out.err = r.err;
-    for (auto& line : ReadLines(trace)) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
+    for (auto& j : r.records) {
         if (j.contains("load"))
             out.loads.push_back({j["step"].get<int>(), j["load"].get<std::string>()});
         if (j.contains("log")) out.log.push_back(j["log"].get<std::string>());

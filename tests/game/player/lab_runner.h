@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_binary.h"
+#include "support/scene_run.h"
 #include "support/test_world.h"
 
 namespace kv::test {
@@ -83,46 +84,43 @@ struct LabTrace {
     }
 };
 
-inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timeline,
-                       std::vector<std::string> watches, std::vector<std::string> extra = {},
-                       const std::string& scene = "lab") {
-    tmp.Write("in.txt", std::string(kLabStart) + ShiftTimeline(timeline));
-    const std::string trace = (tmp.path() / "trace.jsonl").string();
-    std::filesystem::remove_all(tmp.path() / "save");
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--steps",
-                                  std::to_string(steps + kLabSettle),
-                                  "--input",
-                                  (tmp.path() / "in.txt").string(),
-                                  "--trace",
-                                  trace,
-                                  "--save-dir",
-                                  (tmp.path() / "save").string(),
-                                  "--watch",
-                                  "#Player.position"};
-    for (auto& w : watches) {
-        args.push_back("--watch");
-        args.push_back(w);
-    }
-    for (auto& e : extra) args.push_back(e);
-    RunResult r = RunKavelor(args, (tmp.path() / "stderr.txt").string());
+/// One lab run: `prelude` lines run unshifted (step 0 is before anything in
+/// the scene has started); the timeline counts from kLabSettle.
+struct LabRun {
+    std::string scene = "lab";
+    int steps = 200;
+    std::string timeline;
+    std::vector<std::string> watches;
+    std::vector<std::string> extra = {};
+    std::string prelude = {};
+};
+
+inline LabTrace RunLabScene(const TempDir& tmp, const LabRun& run) {
+    SceneRun scene{run.scene,
+                   run.steps + kLabSettle,
+                   run.prelude + kLabStart + ShiftTimeline(run.timeline),
+                   {"#Player.position"},
+                   run.extra};
+    scene.watches.insert(scene.watches.end(), run.watches.begin(), run.watches.end());
+    SceneRecords r = RunScene(tmp, scene);
     LabTrace out;
     out.exitCode = r.exitCode;
     out.err = r.err;
-    for (auto& line : ReadLines(trace)) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
+    for (auto& j : r.records) {
         const int step = j.value("step", 0) - kLabSettle;
-        if (step < 0) continue;
-        if (j.contains("time"))
+        if (j.contains("time") && step >= 0)
             out.ticks[step] = j;
         else if (j.contains("log"))
             out.logs.push_back({step, j["log"].get<std::string>()});
     }
     if (!r.out.empty()) out.prefs = nlohmann::json::parse(r.out, nullptr, false);
     return out;
+}
+
+inline LabTrace RunLab(const TempDir& tmp, int steps, const std::string& timeline,
+                       std::vector<std::string> watches, std::vector<std::string> extra = {},
+                       const std::string& scene = "lab") {
+    return RunLabScene(tmp, {scene, steps, timeline, std::move(watches), std::move(extra)});
 }
 
 }  // namespace kv::test
