@@ -138,6 +138,14 @@ class Bot:
         self.step = s
         return s
 
+    def shurikens(self, at, n=3, key="d"):
+        """Stop at x (landed), throw n shurikens, run on holding `key`."""
+        self.release(key, at=at, landed=True)
+        for i in range(n):
+            self.call("btnFi.Button.Press", after=2 if i == 0 else 25)
+            self.call("btnFi.Button.Release", after=3)
+        self.hold(key, after=20)
+
     def call(self, target, **when):
         s = self._when(**when)
         self.lines.append((s, f"call {target}"))

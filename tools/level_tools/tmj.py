@@ -121,6 +121,13 @@ class Map:
         poly = [{"x": round((x - x0) * TILE, 3), "y": round(-(y - y0) * TILE, 3)} for x, y in pts]
         return self._add("", name, self._px(x0), self._py(y0), polyline=poly)
 
+    def enemy(self, cls, name, x, y, half=3, chase=4, **p):
+        """A patrolling enemy: walks x +- half, chases to x +- chase."""
+        return self.point(cls, x, y, name=name,
+                          BoderInL=self.marker(x - half, y), BoderInR=self.marker(x + half, y),
+                          BoderOutL=self.marker(x - chase, y), BoderOutR=self.marker(x + chase, y),
+                          **p)
+
     def start(self, x, y):
         return self._add("start", "", self._px(x), self._py(y), point=True)
 

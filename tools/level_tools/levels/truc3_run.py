@@ -10,23 +10,14 @@ b.dash(at=19.0)                       # Soldier1
 b.jump(at=39.3)                       # the first gap
 
 
-def shurikens(at, n=3):
-    """Stop at x, throw n shurikens, run on."""
-    b.release("d", at=at, landed=True)
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-        b.call("btnFi.Button.Release", after=3)
-    b.hold("d", after=20)
-
-
-shurikens(56.0)                       # Soldier2
-shurikens(67.0)                       # Soldier3
+b.shurikens(56.0)                       # Soldier2
+b.shurikens(67.0)                       # Soldier3
 b.jump(at=81.6, double=16)            # high over the gap: Scroll2
 b.climb(at=98.0, jumps=2)             # up the pillar to the roof: Scroll3
-shurikens(111.5)                      # Soldier4, from where the roof drops
+b.shurikens(111.5)                      # Soldier4, from where the roof drops
 b.jump(at=131.4)                      # the last gap
-shurikens(145.0, n=4)                 # Soldier5
-shurikens(156.0, n=4)                 # Soldier6
+b.shurikens(145.0, n=4)                 # Soldier5
+b.shurikens(156.0, n=4)                 # Soldier6
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)

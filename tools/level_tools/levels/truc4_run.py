@@ -7,27 +7,18 @@ b = Bot("truc4", header="truc4 from --scene truc4 to the exit gate with all thre
         "Written by tools/level_tools/levels/truc4_run.py; 0.02 s steps.")
 
 
-def shurikens(at, n=3):
-    """Stop at x, throw n shurikens, run on."""
-    b.release("d", at=at, landed=True)
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-        b.call("btnFi.Button.Release", after=3)
-    b.hold("d", after=20)
-
-
 b.hold("d", step=10)
 b.jump(at=12.0)                       # up the first terrace
 b.jump(at=22.0)                       # and the second
-shurikens(27.0, n=4)                  # Guard1, from the top step's edge
+b.shurikens(27.0, n=4)                  # Guard1, from the top step's edge
 b.jump(at=55.3)                       # the pit
-shurikens(68.0, n=4)                  # Guard2
+b.shurikens(68.0, n=4)                  # Guard2
 b.jump(at=89.5)                       # stone to stone over the long pit
 b.jump(at=97.3, double=16)            # high over the middle: Scroll2
 b.jump(at=104.5)
-shurikens(115.0, n=4)                 # Soldier1
+b.shurikens(115.0, n=4)                 # Soldier1
 b.climb(at=148.0, jumps=2)            # out of the cellar onto the wall
-shurikens(153.5, n=4)                 # Guard3
+b.shurikens(153.5, n=4)                 # Guard3
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)

@@ -12,23 +12,17 @@ KILL = (-3.0, -2.0)
 TOP = 15
 
 
-def enemy(cls, name, x, y, half=2, chase=3):
-    m.point(cls, x, y, name=name,
-            BoderInL=m.marker(x - half, y), BoderInR=m.marker(x + half, y),
-            BoderOutL=m.marker(x - chase, y), BoderOutR=m.marker(x + chase, y))
-
-
 m.wall(-8, -6, B, TOP)
 m.ground(-6, 80, 2, B)
 m.coin_row(3, 8, 2.6)
 # 1. A rifleman on the bluff: his shots cross high above the path.
 m.ground(28, 40, 7, 6)
-enemy("LinhGacSung", "Rifle1", 36, 7, half=2, chase=3)
+m.enemy("LinhGacSung", "Rifle1", 36, 7, half=2, chase=3)
 m.coins([(26, 2.6), (41, 2.6)])
 # 2. One on the path: stop out of his sight and throw first.
 m.rect("hint", 46.5, 47.5, 1.5, 5.5, name="HintRange", **{"HuongDan.nameGuild": "HintTruc5Range",
        "Canvas/Box/Text:Text.text": "Riflemen see far, but a shuriken flies farther. Strike first."})
-enemy("LinhGacSung", "Rifle2", 64, 2)
+m.enemy("LinhGacSung", "Rifle2", 64, 2, half=2, chase=3)
 m.point("pickup_scroll", 70, 3.2, name="Scroll1")
 m.coin_row(66, 76, 2.6, step=2)
 m.rect("killzone", 80, 87, *KILL)
@@ -36,8 +30,8 @@ m.coins([(81, 4.4), (83.5, 5.6), (86, 4.4)])
 m.ground(87, 124, 2, B)
 m.point("checkpoint", 90, 2)
 # 3. A rifleman with a swordsman in front of him.
-enemy("LinhCamKiem", "Soldier1", 104, 2, half=3, chase=4)
-enemy("LinhGacSung", "Rifle3", 114, 2)
+m.enemy("LinhCamKiem", "Soldier1", 104, 2, half=3, chase=4)
+m.enemy("LinhGacSung", "Rifle3", 114, 2, half=2, chase=3)
 m.point("pickup_coin_bag", 119, 3)
 # The hidden scroll: a cellar under the bluff, its door marked by a coin.
 m.ground(124, 140, 8, 6)
@@ -51,7 +45,7 @@ m.coins([(151, 4.4), (154, 5.6), (157, 4.4)])
 m.point("pickup_scroll", 155, 9.6, name="Scroll2")
 m.ground(158, 188, 2, B)
 m.point("checkpoint", 161, 2)
-enemy("LinhGacSung", "Rifle4", 176, 2)
+m.enemy("LinhGacSung", "Rifle4", 176, 2, half=2, chase=3)
 m.point("gate", 182, 2, name="ExitGate")
 m.wall(186, 188, 2, TOP)
 for i, (x, y) in enumerate([(-3, 2), (12, 2), (20, 2), (33, 7), (52, 2), (95, 2), (145, 2),

@@ -7,22 +7,13 @@ b = Bot("truc5", header="truc5 from --scene truc5 to the exit gate with all thre
         "Written by tools/level_tools/levels/truc5_run.py; 0.02 s steps.")
 
 
-def shurikens(at, n=3):
-    """Stop at x, throw n shurikens, run on."""
-    b.release("d", at=at, landed=True)
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-        b.call("btnFi.Button.Release", after=3)
-    b.hold("d", after=20)
-
-
 b.hold("d", step=10)
-shurikens(52.0, n=4)                  # Rifle2, from twelve units
+b.shurikens(52.0, n=4)                  # Rifle2, from twelve units
 b.jump(at=79.4)                       # the pit
-shurikens(93.0, n=4)                  # Soldier1
-shurikens(101.5, n=4)                 # Rifle3
+b.shurikens(93.0, n=4)                  # Soldier1
+b.shurikens(101.5, n=4)                 # Rifle3
 b.jump(at=149.3, double=16)           # high over the gap: Scroll2
-shurikens(163.5, n=4)                 # Rifle4
+b.shurikens(163.5, n=4)                 # Rifle4
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)

@@ -12,12 +12,6 @@ KILL = (-3.0, -2.0)
 TOP = 15
 
 
-def enemy(cls, name, x, y, half=3, chase=4):
-    m.point(cls, x, y, name=name,
-            BoderInL=m.marker(x - half, y), BoderInR=m.marker(x + half, y),
-            BoderOutL=m.marker(x - chase, y), BoderOutR=m.marker(x + chase, y))
-
-
 def trap(name, x, y, arc=True):
     m.point("TrapBayGau", x, y, name=name)
     if arc:
@@ -40,7 +34,7 @@ m.coins([(61, 4.4), (63.5, 5.6), (66, 4.4)])
 m.point("checkpoint", 70, 3)
 # 3. A trap in front of a soldier: caught there, he reaches you.
 trap("Trap5", 80, 3)
-enemy("LinhCamKiem", "Soldier1", 95, 3)
+m.enemy("LinhCamKiem", "Soldier1", 95, 3)
 # The high scroll: a ledge over a trap pair, reached by a double jump.
 trap("Trap6", 104, 3, arc=False)
 trap("Trap7", 106, 3, arc=False)
@@ -57,7 +51,7 @@ m.point("pickup_coin", 133.3, 5.4)
 trap("Trap8", 129, 3)
 m.point("pickup_scroll", 146, 4.2, name="Scroll3")
 m.point("pickup_coin_bag", 142, 4.2)
-enemy("LinhGacKG", "Guard1", 162, 3)
+m.enemy("LinhGacKG", "Guard1", 162, 3)
 # 4. The exam: a gap, a trap on its far lip, a soldier past it.
 m.ground(120, 182, 3, B)
 m.rect("killzone", 182, 189, *KILL)
@@ -65,7 +59,7 @@ m.coins([(183, 5.4), (185.5, 6.6), (188, 5.4)])
 m.ground(189, 232, 3, B)
 m.point("checkpoint", 192, 3)
 trap("Trap9", 198, 3)
-enemy("LinhCamKiem", "Soldier2", 214, 3)
+m.enemy("LinhCamKiem", "Soldier2", 214, 3)
 m.coin_row(218, 222, 3.6)
 m.point("gate", 226, 3, name="ExitGate")
 m.wall(230, 232, 3, TOP)

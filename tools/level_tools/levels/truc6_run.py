@@ -7,28 +7,19 @@ b = Bot("truc6", header="truc6 from --scene truc6 to the exit gate with all thre
         "Written by tools/level_tools/levels/truc6_run.py; 0.02 s steps.")
 
 
-def shurikens(at, n=3):
-    """Stop at x, throw n shurikens, run on."""
-    b.release("d", at=at, landed=True)
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-        b.call("btnFi.Button.Release", after=3)
-    b.hold("d", after=20)
-
-
 b.hold("d", step=10)
 for x in (11.5, 23.5, 33.5, 49.5):    # Trap1..Trap4
     b.jump(at=x, landed=True)
 b.jump(at=59.4)                       # the pit
 b.jump(at=77.3)                       # Trap5
-shurikens(85.5, n=4)                  # Soldier1
+b.shurikens(85.5, n=4)                  # Soldier1
 b.jump(at=99.5, double=16)            # onto the ledge over Trap6 and Trap7: Scroll2
 b.jump(at=112.3)                      # the pit
 b.jump(at=126.5, landed=True)         # Trap8
-shurikens(151.0, n=4)                 # Guard1
+b.shurikens(151.0, n=4)                 # Guard1
 b.jump(at=181.4)                      # the last gap
 b.jump(at=195.5, landed=True)         # Trap9
-shurikens(204.0, n=4)                 # Soldier2
+b.shurikens(204.0, n=4)                 # Soldier2
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)

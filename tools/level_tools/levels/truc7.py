@@ -12,12 +12,6 @@ KILL = (-3.0, -2.0)
 TOP = 15
 
 
-def enemy(cls, name, x, y, half=3, chase=4):
-    m.point(cls, x, y, name=name,
-            BoderInL=m.marker(x - half, y), BoderInR=m.marker(x + half, y),
-            BoderOutL=m.marker(x - chase, y), BoderOutR=m.marker(x + chase, y))
-
-
 m.wall(-8, -6, B, TOP)
 m.ground(-6, 30, 2, B)
 m.coin_row(3, 9, 2.6)
@@ -25,7 +19,7 @@ m.coin_row(3, 9, 2.6)
 m.rect("killzone", 30, 36, *KILL)
 m.ground(36, 40, 2, B)
 m.rect("killzone", 40, 44, *KILL)
-enemy("LinhGacKK", "Charger1", 52, 2, half=6, chase=8)
+m.enemy("LinhGacKK", "Charger1", 52, 2, half=6, chase=8)
 m.ground(44, 62, 2, B)
 m.coins([(31, 4.4), (33, 5.2), (35, 4.4)])
 m.point("pickup_scroll", 38, 3.2, name="Scroll1")
@@ -33,11 +27,11 @@ m.coins([(41, 4.4), (42.5, 5), (44, 4.4)])
 m.point("checkpoint", 60, 2)
 # 2. On the road: stop out of sight and throw first.
 m.ground(62, 110, 2, B)
-enemy("LinhGacKK", "Charger2", 84, 2, half=4, chase=6)
+m.enemy("LinhGacKK", "Charger2", 84, 2, half=4, chase=6)
 m.point("pickup_coin_bag", 92, 3)
 m.point("pickup_scroll", 100.5, 9.9, name="Scroll2")
 m.coins([(96.5, 6.5), (98.5, 8.6)])
-enemy("LinhCamKiem", "Soldier1", 104, 2, half=3, chase=4)
+m.enemy("LinhCamKiem", "Soldier1", 104, 2, half=3, chase=4)
 m.rect("killzone", 110, 117, *KILL)
 m.coins([(111, 4.4), (113.5, 5.6), (116, 4.4)])
 m.ground(117, 212, 2, B)
@@ -47,8 +41,8 @@ m.ground(126, 142, 7, 6)
 m.point("pickup_coin", 125.3, 4.4)
 m.point("pickup_scroll", 139, 3.2, name="Scroll3")
 m.coin_row(129, 135, 3.0, step=2)
-enemy("LinhGacKK", "Charger3", 160, 2, half=4, chase=6)
-enemy("LinhGacSung", "Rifle1", 178, 2, half=2, chase=3)
+m.enemy("LinhGacKK", "Charger3", 160, 2, half=4, chase=6)
+m.enemy("LinhGacSung", "Rifle1", 178, 2, half=2, chase=3)
 m.coin_row(186, 194, 2.6, step=2)
 m.point("gate", 204, 2, name="ExitGate")
 m.wall(210, 212, 2, TOP)
