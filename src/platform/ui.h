@@ -209,6 +209,9 @@ public:
 
     /// When the scope last opened; later ones lie on top.
     std::uint64_t openedAt() const { return openedAt_; }
+    /// Whether a modal scope is open in the current scene, other than the
+    /// one on `except`.
+    static bool ModalOpen(const GameObject* except = nullptr);
     void OnEnable() override;
     static void Reflect(ClassBuilder& b);
 

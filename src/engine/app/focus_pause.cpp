@@ -1,6 +1,7 @@
 #include "engine/app/focus_pause.h"
 
 #include "engine/scene/world.h"
+#include "platform/app.h"
 
 namespace kv {
 
@@ -9,6 +10,8 @@ void FocusPause::FocusLost() {
     if (releaseInput_) releaseInput_();
     if (paused_) return;
     paused_ = true;
+    // A level in play opens its pause board, so coming back is the player's move.
+    Application::RequestPause(Application::PauseRequest::FocusLost);
     if (world_) world_->ApplicationPause(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Leaving the window pauses the application the way a phone pauses an app
-// sent to the background: the game's pause handlers run once, everything
-// held is let go, and coming back runs the resume handlers.
+// sent to the background: the game's registered pause handler is asked to
+// pause (a level opens its pause board), the application pause handlers run
+// once, everything held is let go, and coming back runs the resume handlers.
 #include <functional>
 
 namespace kv {

@@ -3,9 +3,8 @@
 #include "engine/core/input_state.h"
 #include "engine/headless/timeline_recorder.h"
 #include "engine/scene/world.h"
-#include "engine/ui/focus.h"
+#include "platform/app.h"
 #include "platform/reflect.h"
-#include "platform/time.h"
 #include "platform/ui.h"
 
 namespace kv {
@@ -18,12 +17,6 @@ GameObject* FieldTarget(Component& c, const FieldInfo& f) {
         auto* target = static_cast<Component*>(handles::Resolve(*static_cast<HandleId*>(f.ptr(c))));
         return target ? target->gameObject() : nullptr;
     }
-    return nullptr;
-}
-
-Component* FindByClassName(World& w, std::string_view className) {
-    for (Component* c : w.LiveComponents())
-        if (c->classInfo().name == className) return c;
     return nullptr;
 }
 
@@ -74,21 +67,8 @@ void GameActions::ButtonUp(std::string_view name) {
 }
 
 void GameActions::TogglePause() {
-    if (!world_) return;
-    Component* controls = FindByClassName(*world_, "UIGamePlay");
-    if (!controls) return;
-    bool boardOpen = false;
-    GameObject* board = nullptr;
-    if (const FieldInfo* f = controls->classInfo().FindField("PauseCanvas"))
-        if ((board = FieldTarget(*controls, *f))) boardOpen = board->activeInHierarchy();
-    // Another board or guide on screen keeps the pause board behind it shut.
-    if (ui::ModalScopeOpen(*world_, board)) return;
-    if (boardOpen) {
-        world_->CallHandler(*controls, "Resume", {});
-    } else if (Time::timeScale() > 0.0f) {
-        // Other boards (game over, rebirth) stop time too; those keep their own buttons.
-        world_->CallHandler(*controls, "Pause", {});
-    }
+    // The game decides what pausing means (which board, which exceptions).
+    Application::RequestPause(Application::PauseRequest::Toggle);
 }
 
 }  // namespace kv

@@ -2,7 +2,7 @@
 // Where the front-end's actions reach the game: key names go to the engine's
 // key table, "button:NAME" presses the on-screen button that the gameplay
 // controls keep in the field NAME (or the button object called NAME), and
-// "pause" opens the pause board or closes it again.
+// "pause" goes to the pause handler the game registered with the platform.
 #include <map>
 #include <string>
 

@@ -194,6 +194,11 @@ void FocusScope::OnEnable() {
     openedAt_ = ++g_openSeq;
 }
 
+bool FocusScope::ModalOpen(const GameObject* except) {
+    const World* w = World::Current();
+    return w && ui::ModalScopeOpen(*w, except);
+}
+
 void FocusScope::Reflect(ClassBuilder& b) {
     b.field("modal", &FocusScope::modal)
         .field("backButton", &FocusScope::backButton)

@@ -5,6 +5,7 @@
 #include "game/level/main_events_log.h"
 #include "game/player/ninja_movement_script.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace kv {
 
@@ -74,6 +75,27 @@ KV_TO_HUB(NextLevel, NextLevel)
 KV_TO_HUB(Pause, Pause)
 KV_TO_HUB(Setting, Setting)
 #undef KV_TO_HUB
+
+void UIGamePlay::OnEnable() {
+    Application::SetPauseHandler(this,
+                                 [this](Application::PauseRequest why) { OnPauseRequest(why); });
+}
+
+void UIGamePlay::OnDisable() {
+    Application::SetPauseHandler(this, nullptr);
+}
+
+void UIGamePlay::OnPauseRequest(Application::PauseRequest why) {
+    const GameObject* board = PauseCanvas.get();
+    // Another board or guide on screen keeps the pause board behind it shut.
+    if (FocusScope::ModalOpen(board)) return;
+    if (board && board->activeInHierarchy()) {
+        if (why == Application::PauseRequest::Toggle) Resume();
+    } else if (Time::timeScale() > 0.0f) {
+        // Other boards (game over, rebirth) stop time too; those keep their own buttons.
+        Pause();
+    }
+}
 
 void UIGamePlay::AddEventTriggerListener(Button* trigger, ButtonEvent eventType,
                                          std::function<void()> callback) {

@@ -4,6 +4,7 @@
 // and holds the widget references the hub copies when it is enabled.
 #include <functional>
 
+#include "platform/app.h"
 #include "platform/reflect.h"
 #include "platform/ui.h"
 
@@ -63,10 +64,16 @@ public:
     static void AddEventTriggerListener(Button* trigger, ButtonEvent eventType,
                                         std::function<void()> callback);
 
+    /// While live, this is the game's pause handler: the pause control opens
+    /// the pause board or closes it; losing focus only opens it.
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(ClassBuilder& b);
 
 private:
     void ToNinja(const char* handler);
+    void OnPauseRequest(Application::PauseRequest why);
 };
 
 }  // namespace kv

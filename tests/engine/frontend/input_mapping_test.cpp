@@ -10,6 +10,7 @@
 #include "engine/app/game_actions.h"
 #include "engine/core/input_state.h"
 #include "engine/input/sdl_input.h"
+#include "platform/app.h"
 #include "platform/input.h"
 #include "platform/ui.h"
 #include "support/probe.h"
@@ -372,8 +373,15 @@ namespace {
 // Records the application pause handlers it receives.
 class PauseRecorder : public Component {
 public:
+    void OnEnable() override {
+        Application::SetPauseHandler(this, [this](Application::PauseRequest why) {
+            requests.push_back(why == Application::PauseRequest::Toggle ? "toggle" : "focus");
+        });
+    }
+    void OnDisable() override { Application::SetPauseHandler(this, nullptr); }
     void OnApplicationPause(bool paused) override { calls.push_back(paused); }
     std::vector<bool> calls;
+    std::vector<std::string> requests;
 };
 
 }  // namespace
@@ -396,8 +404,25 @@ TEST_F(FocusPauseTest, LosingFocusPausesOnceAndReturningResumes) {
     focus.FocusGained();
     focus.FocusGained();
     EXPECT_EQ(rec->calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(rec->requests, (std::vector<std::string>{"focus"})) << "the game's handler, once";
     EXPECT_EQ(releases, 2);
     EXPECT_FALSE(focus.paused());
+}
+
+// The pause action reaches whatever handler the game registered; no class
+// or field of the game is looked up by name.
+TEST_F(FocusPauseTest, ThePauseActionGoesToTheRegisteredHandler) {
+    World* w = nullptr;
+    GameActions actions(w);
+    actions.TogglePause();  // nothing registered: harmless
+    Load("a", R"({"objects": [{"name": "R", "components": [{"type": "PauseRecorder"}]}]})");
+    w = world.get();
+    actions.TogglePause();
+    auto* rec = Scene::Find("R")->GetComponent<PauseRecorder>();
+    EXPECT_EQ(rec->requests, (std::vector<std::string>{"toggle"}));
+    rec->SetEnabled(false);
+    actions.TogglePause();
+    EXPECT_EQ(rec->requests.size(), 1u);
 }
 
 }  // namespace

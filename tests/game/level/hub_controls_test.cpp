@@ -5,6 +5,7 @@
 
 #include "game/level/ui_game_play.h"
 #include "hub_scene.h"
+#include "platform/app.h"
 #include "platform/prefs.h"
 
 namespace kv::test {
@@ -73,6 +74,59 @@ TEST_F(Controls, BoardButtonsReachTheHubUnderTheirOwnNames) {
     EXPECT_FALSE(Shown("NoMoneyCanvas"));
     controls->SendMessage("MusicOnOff");
     EXPECT_EQ(Prefs::GetInt("MusicOn"), 0);
+}
+
+// The controls register the level's pause handler with the platform: the
+// pause control toggles the pause board, losing focus only opens it, and the
+// handler goes with the controls.
+TEST_F(Controls, ThePauseHandlerIsTheControlsWhileTheyAreLive) {
+    using Application::PauseRequest;
+    Load("a", SceneWithControls());
+    Ticks(1);
+    ASSERT_TRUE(Application::RequestPause(PauseRequest::Toggle));
+    EXPECT_TRUE(Shown("PauseCanvas"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    Application::RequestPause(PauseRequest::FocusLost);
+    EXPECT_TRUE(Shown("PauseCanvas")) << "losing focus never closes the board";
+    Application::RequestPause(PauseRequest::Toggle);
+    EXPECT_FALSE(Shown("PauseCanvas"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    Application::RequestPause(PauseRequest::FocusLost);
+    EXPECT_TRUE(Shown("PauseCanvas"));
+    Application::RequestPause(PauseRequest::Toggle);
+
+    Scene::Find("Controls")->SetActive(false);
+    EXPECT_FALSE(Application::RequestPause(PauseRequest::Toggle));
+    EXPECT_FALSE(Shown("PauseCanvas"));
+    Scene::FindIncludingInactive("Controls")->SetActive(true);
+    EXPECT_TRUE(Application::RequestPause(PauseRequest::Toggle));
+    Load("b", R"({"objects": [{"name": "Elsewhere"}]})");
+    EXPECT_FALSE(Application::RequestPause(PauseRequest::Toggle)) << "gone with its scene";
+}
+
+// Another modal board or guide on screen keeps the pause board shut behind
+// it, whichever way the pause is asked for; the pause board's own scope does
+// not stop it from closing.
+TEST_F(Controls, ThePauseBoardStaysShutBehindAnotherModalBoard) {
+    using Application::PauseRequest;
+    nlohmann::json scene = nlohmann::json::parse(SceneWithControls());
+    for (auto& child : scene["objects"][0]["children"])
+        if (child["name"] == "PauseCanvas") child["components"] = {{{"type", "FocusScope"}}};
+    scene["objects"].push_back(
+        {{"name", "Guide"}, {"active", false}, {"components", {{{"type", "FocusScope"}}}}});
+    Load("a", scene.dump());
+    Ticks(1);
+    Scene::FindIncludingInactive("Guide")->SetActive(true);
+    for (PauseRequest why : {PauseRequest::Toggle, PauseRequest::FocusLost}) {
+        Application::RequestPause(why);
+        EXPECT_FALSE(Shown("PauseCanvas"));
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    }
+    Scene::Find("Guide")->SetActive(false);
+    Application::RequestPause(PauseRequest::Toggle);
+    EXPECT_TRUE(Shown("PauseCanvas"));
+    Application::RequestPause(PauseRequest::Toggle);
+    EXPECT_FALSE(Shown("PauseCanvas")) << "its own scope is no other board";
 }
 
 TEST_F(Controls, CodeListenersRunOnTheButtonEvent) {
