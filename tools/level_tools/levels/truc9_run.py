@@ -1,0 +1,27 @@
+"""The designer's run of truc9: every scroll, over every plate and under every beam, no fall."""
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from replay_bot import Bot, ROOT
+
+b = Bot("truc9", header="truc9 from --scene truc9 to the exit gate with all three scrolls.\n"
+        "Written by tools/level_tools/levels/truc9_run.py; 0.02 s steps.")
+b.hold("a", step=10)                  # behind the start: the ledge and Scroll3
+b.jump(at=1.0, direction=-1, double=16)
+b.release("a", at=-3.0, direction=-1)
+b.hold("d", after=30)
+b.jump(at=15.8)                       # Spikes1
+b.jump(at=34.8)                       # Spikes2 (Log1 is run under)
+b.jump(at=41.8)                       # Spikes3
+b.jump(at=59.4)                       # the pit
+b.jump(at=81.0, double=16)            # onto the shelf
+b.jump(at=90.8, y_min=6.5)            # Spikes4 on the shelf
+b.jump(at=112.8)                      # Spikes5
+b.jump(at=139.4)                      # the pit
+b.jump(at=152.8)                      # Spikes6
+b.jump(at=167.8)                      # Spikes7
+b.shurikens(184.0, n=4)               # Soldier1
+prefs = b.finish(500)
+print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
+b.report(40)
+if "--save" in sys.argv:
+    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc9.input"))
