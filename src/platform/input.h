@@ -24,6 +24,11 @@ struct Touch {
 /// What the player used last: the game names its controls after it.
 enum class InputDevice { Keyboard, Mouse, Touch, Gamepad };
 
+/// What the player means, whatever key or pad button they bound to it. The
+/// bindings (keyboard and gamepad) decide which physical inputs hold which.
+enum class Action { MoveLeft, MoveRight, Jump, Shuriken, Dash, Disguise, Check, Pause, Confirm, Back };
+inline constexpr int kActionCount = 10;
+
 namespace Input {
 /// Held this frame.
 bool GetKey(std::string_view key);
@@ -31,6 +36,13 @@ bool GetKey(std::string_view key);
 bool GetKeyDown(std::string_view key);
 /// Went up this frame.
 bool GetKeyUp(std::string_view key);
+
+/// An action held, gone down or gone up this frame.
+bool GetAction(Action a);
+bool GetActionDown(Action a);
+bool GetActionUp(Action a);
+/// The action's name in the bindings file: "move_left", "jump", "check"...
+std::string_view ActionName(Action a);
 
 /// Fingers on the screen this frame (ended ones are seen once, then go).
 int touchCount();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/game_actions.h"
+#include "engine/runtime/game_actions.h"
 #include "engine/core/input_state.h"
 #include "engine/input/action_router.h"
 #include "engine/input/bindings.h"

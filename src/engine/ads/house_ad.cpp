@@ -80,7 +80,7 @@ void HouseAdCard::BuildCard() {
 
 void HouseAdCard::Update() {
     if (ended_) return;
-    if (Input::GetKeyDown("escape")) {
+    if (Input::GetKeyDown("escape") || Input::GetActionDown(Action::Back)) {
         Close();
         return;
     }

@@ -16,7 +16,7 @@
 #include "engine/app/focus_pause.h"
 #include "engine/app/frame_pacing.h"
 #include "engine/app/frontend_options.h"
-#include "engine/app/game_actions.h"
+#include "engine/runtime/game_actions.h"
 #include "engine/app/silent_audio_output.h"
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"

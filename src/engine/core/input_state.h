@@ -9,5 +9,8 @@ namespace kv::InputState {
 void Press(std::string_view key);
 void Release(std::string_view key);
 void ReleaseAll();
+/// Named actions (platform/input.h `Action`), by their bindings name.
+void PressAction(std::string_view name);
+void ReleaseAction(std::string_view name);
 void EndFrame();
 }  // namespace kv::InputState

@@ -7,6 +7,7 @@
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/core/input_state.h"
 #include "engine/headless/watch.h"
+#include "engine/input/input_mapper.h"
 #include "engine/input/pointer_state.h"
 #include "engine/render/camera.h"
 #include "engine/scene/data_error.h"
@@ -96,7 +97,6 @@ bool CentreOnScreen(GameObject& obj, float& x, float& y) {
     return true;
 }
 
-
 bool FiniteFloat(const nlohmann::json& v) {
     return v.is_number() && std::isfinite(v.get<float>());
 }
@@ -157,6 +157,14 @@ InputTimeline InputTimeline::Parse(std::istream& in, const std::string& fileName
                 fail("expected 'key down KEY' or 'key up KEY'");
             a.kind = dir == "down" ? TimelineAction::Kind::KeyDown : TimelineAction::Kind::KeyUp;
             a.target = key;
+        } else if (verb == "pad") {
+            std::istringstream rs(rest);
+            std::string dir, input;
+            rs >> dir >> input;
+            if (input.empty() || (dir != "down" && dir != "up"))
+                fail("expected 'pad down INPUT' or 'pad up INPUT'");
+            a.kind = dir == "down" ? TimelineAction::Kind::PadDown : TimelineAction::Kind::PadUp;
+            a.target = input;
         } else if (verb == "call" || verb == "set") {
             const size_t sp = rest.find(' ');
             a.kind = verb == "call" ? TimelineAction::Kind::Call : TimelineAction::Kind::Set;
@@ -207,12 +215,26 @@ std::string ApplyAction(const TimelineAction& a) {
     World* w = World::Current();
     switch (a.kind) {
         case TimelineAction::Kind::KeyDown:
-            input::Pointers::UseDevice(InputDevice::Keyboard);
-            InputState::Press(a.target);
+        case TimelineAction::Kind::KeyUp: {
+            const bool down = a.kind == TimelineAction::Kind::KeyDown;
+            if (down) input::Pointers::UseDevice(InputDevice::Keyboard);
+            if (auto* m = input::InputMapper::active())
+                m->Key(a.target, down);
+            else if (down)
+                InputState::Press(a.target);
+            else
+                InputState::Release(a.target);
             return {};
-        case TimelineAction::Kind::KeyUp:
-            InputState::Release(a.target);
+        }
+        case TimelineAction::Kind::PadDown:
+        case TimelineAction::Kind::PadUp: {
+            const bool down = a.kind == TimelineAction::Kind::PadDown;
+            if (down) input::Pointers::UseDevice(InputDevice::Gamepad);
+            auto* m = input::InputMapper::active();
+            if (!m) return "no gamepad input here";
+            m->Pad("pad0:", a.target, down);
             return {};
+        }
         case TimelineAction::Kind::Load:
             w->RequestLoad(a.target);
             return {};

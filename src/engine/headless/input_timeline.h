@@ -1,6 +1,8 @@
 #pragma once
 // The runner's input timeline: one action per line, "STEP ACTION".
-//   key down KEY | key up KEY
+//   key down KEY | key up KEY   (a key position, through the bindings)
+//   pad down INPUT | pad up INPUT   (a gamepad button or stick direction:
+//                                    "a", "start", "dpleft", "leftx-")
 //   call OBJECT.Component.Method [ARG]
 //   set OBJECT.Component.field VALUE | set OBJECT.position X,Y
 //   load SCENE
@@ -17,7 +19,7 @@
 namespace kv {
 
 struct TimelineAction {
-    enum class Kind { KeyDown, KeyUp, Call, Set, Load, PointerDown, PointerMove, PointerUp, Tap };
+    enum class Kind { KeyDown, KeyUp, PadDown, PadUp, Call, Set, Load, PointerDown, PointerMove, PointerUp, Tap };
     Kind kind;
     std::string target;  // key name, path, or scene
     std::string value;   // argument text (may be empty)

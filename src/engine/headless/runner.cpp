@@ -13,10 +13,12 @@
 #include "engine/headless/input_timeline.h"
 #include "engine/headless/timeline_file.h"
 #include "engine/headless/watch.h"
+#include "engine/input/input_mapper.h"
 #include "engine/input/pointer_state.h"
 #include "engine/prefs/pref_text.h"
 #include "engine/runtime/boot.h"
 #include "engine/runtime/command_line.h"
+#include "engine/runtime/game_actions.h"
 #include "engine/scene/data_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -162,6 +164,18 @@ int RunHeadless(int argc, char** argv) {
         rt->world->onSceneLoadFailed = [&code](const std::string&, const std::string&) {
             code = kDataError;
         };
+        // Timeline keys and pad inputs go through the same bindings as the
+        // window's: the data folder's defaults, or the save folder's own file.
+        World* world = rt->world.get();
+        GameActions actions(world);
+        input::ActionRouter router(actions);
+        std::filesystem::path userBindings;
+        if (o.saveDir &&
+            std::filesystem::exists(std::filesystem::path(*o.saveDir) / "bindings.json"))
+            userBindings = std::filesystem::path(*o.saveDir) / "bindings.json";
+        input::InputMapper mapper(
+            input::LoadBindings(userBindings, dataDir / "config" / "bindings.json").bindings,
+            router);
         rt->world->LoadSceneNow(o.scene);
         std::vector<Watch> watches;
         for (auto& w : o.watches) watches.emplace_back(w);
@@ -181,6 +195,7 @@ int RunHeadless(int argc, char** argv) {
             for (auto& w : watches) line[w.path()] = w.Evaluate();
             trace.Line(line);
         }
+        router.LetAll();
         Shutdown(*rt);
     } catch (const DataError& e) {
         std::fprintf(stderr, "kavelor: data error: %s\n", e.what());

@@ -11,6 +11,12 @@ bool TimelineRecorder::Open(const std::string& file, const std::string& scene) {
     return out_.good();
 }
 
+void TimelineRecorder::Pad(std::string_view input, bool down) {
+    if (!out_) return;
+    out_ << step_ << " pad " << (down ? "down " : "up ") << input << "\n";
+    out_.flush();
+}
+
 void TimelineRecorder::Key(std::string_view key, bool down) {
     if (!out_) return;
     out_ << step_ << " key " << (down ? "down " : "up ") << key << "\n";

@@ -16,6 +16,8 @@ public:
     /// The step that the next recorded actions belong to.
     void SetStep(int step) { step_ = step; }
     void Key(std::string_view key, bool down);
+    /// A gamepad input ("a", "start", "leftx-").
+    void Pad(std::string_view input, bool down);
     /// An interface button of that name: "Press", "Release" or "Click".
     void Button(std::string_view object, std::string_view method);
     bool ok() const { return out_.good(); }

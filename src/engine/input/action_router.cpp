@@ -1,8 +1,18 @@
 #include "engine/input/action_router.h"
 
+#include "engine/input/bindings.h"
+
 namespace kv::input {
 namespace {
 constexpr std::string_view kButton = "button:";
+}  // namespace
+
+std::string_view SkillButton(std::string_view action) {
+    if (action == "shuriken") return "btnFi";
+    if (action == "dash") return "btnDash";
+    if (action == "disguise") return "btnTrans";
+    if (action == "check") return "btnCheck";
+    return {};
 }
 
 void ActionRouter::Hold(const std::string& source, const std::vector<std::string>& actions) {
@@ -37,8 +47,10 @@ int ActionRouter::HoldCount(const std::string& action) const {
 
 void ActionRouter::Down(const std::string& action) {
     if (counts_[action]++ > 0) return;
-    if (action == "pause") {
-        sink_.TogglePause();
+    if (IsNamedAction(action)) {
+        sink_.ActionDown(action);
+        if (action == "pause") sink_.TogglePause();
+        if (auto b = SkillButton(action); !b.empty()) sink_.ButtonDown(b);
     } else if (action.rfind(kButton, 0) == 0) {
         sink_.ButtonDown(std::string_view(action).substr(kButton.size()));
     } else {
@@ -51,7 +63,11 @@ void ActionRouter::Up(const std::string& action) {
     if (it == counts_.end()) return;
     if (--it->second > 0) return;
     counts_.erase(it);
-    if (action == "pause") return;  // pausing happens on the press alone
+    if (IsNamedAction(action)) {
+        sink_.ActionUp(action);  // pausing happens on the press alone
+        if (auto b = SkillButton(action); !b.empty()) sink_.ButtonUp(b);
+        return;
+    }
     if (action.rfind(kButton, 0) == 0) {
         sink_.ButtonUp(std::string_view(action).substr(kButton.size()));
     } else {

@@ -2,7 +2,9 @@
 // Turns held physical inputs into held actions. Several inputs may hold the
 // same action (the A key and the left arrow both hold "a"); an action goes
 // down with the first and up with the last, so letting go of one of them
-// never cuts the other short.
+// never cuts the other short. Named actions reach the sink as actions; the
+// skill actions also press their on-screen button and "pause" toggles the
+// pause board.
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,7 +22,15 @@ public:
     virtual void ButtonDown(std::string_view name) = 0;
     virtual void ButtonUp(std::string_view name) = 0;
     virtual void TogglePause() = 0;
+    /// A named action ("jump", "shuriken", ...) went down or up.
+    virtual void ActionDown(std::string_view /*name*/) {}
+    virtual void ActionUp(std::string_view /*name*/) {}
 };
+
+/// The on-screen button of the gameplay controls a skill action presses
+/// (so a key plays exactly like a tap): "btnFi" for "shuriken"; empty for
+/// actions without one.
+std::string_view SkillButton(std::string_view action);
 
 class ActionRouter {
 public:

@@ -8,21 +8,13 @@
 
 namespace kv::input {
 namespace {
-const std::vector<std::string> kNone;
-
-const std::vector<std::string>& Lookup(const std::map<std::string, std::vector<std::string>>& table,
-                                       const std::string& name) {
-    auto it = table.find(name);
-    return it == table.end() ? kNone : it->second;
-}
-
 std::string PadPrefix(SDL_JoystickID pad) {
     return "pad" + std::to_string(pad) + ":";
 }
 }  // namespace
 
 SdlInput::SdlInput(Bindings bindings, ActionRouter& actions, PointerRouter& pointers)
-    : bindings_(std::move(bindings)), actions_(actions), pointers_(pointers) {}
+    : actions_(actions), mapper_(std::move(bindings), actions), pointers_(pointers) {}
 
 SdlInput::~SdlInput() {
     for (auto& [id, c] : controllers_)
@@ -114,49 +106,22 @@ bool SdlInput::MapTouch(float nx, float ny, float& x, float& y) const {
 }
 
 void SdlInput::Key(const SDL_KeyboardEvent& k, bool down) {
-    const std::string name = KeyName(k.keysym.scancode);
-    if (name.empty()) return;
-    const std::string source = "key:" + name;
-    if (!down) {
-        actions_.Let(source);
-        return;
-    }
-    if (k.repeat) return;
-    // A key bound to nothing (an empty list) is unbound: it does not even
-    // press its own name.
-    auto bound = bindings_.keyboard.find(name);
-    if (bound != bindings_.keyboard.end() && bound->second.empty()) return;
-    std::vector<std::string> actions{name};
-    for (auto& a : Lookup(bindings_.keyboard, name))
-        if (a != name) actions.push_back(a);
-    actions_.Hold(source, actions);
+    if (down && k.repeat) return;
+    mapper_.Key(KeyName(k.keysym.scancode), down);
 }
 
 void SdlInput::PadButton(SDL_JoystickID pad, Uint8 button, bool down) {
     const std::string name = ControllerButtonName(button);
-    if (name.empty()) return;
-    const std::string source = PadPrefix(pad) + name;
-    if (down)
-        actions_.Hold(source, Lookup(bindings_.gamepad, name));
-    else
-        actions_.Let(source);
-}
-
-void SdlInput::PadDirection(const std::string& source, const std::string& input, bool held) {
-    if (held)
-        actions_.Hold(source, Lookup(bindings_.gamepad, input));
-    else
-        actions_.Let(source);
+    if (!name.empty()) mapper_.Pad(PadPrefix(pad), name, down);
 }
 
 void SdlInput::PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
     const std::string name = ControllerAxisName(axis);
     if (name.empty()) return;
     const float v = value < 0 ? value / 32768.0f : value / 32767.0f;
-    const float t = bindings_.axisThreshold;
-    const std::string prefix = PadPrefix(pad) + name;
-    PadDirection(prefix + "-", name + "-", v < -t);
-    PadDirection(prefix + "+", name + "+", v > t);
+    const float t = mapper_.bindings().axisThreshold;
+    mapper_.Pad(PadPrefix(pad), name + "-", v < -t);
+    mapper_.Pad(PadPrefix(pad), name + "+", v > t);
 }
 
 void SdlInput::OpenAttachedControllers() {

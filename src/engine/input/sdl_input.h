@@ -12,6 +12,7 @@
 
 #include "engine/input/action_router.h"
 #include "engine/input/bindings.h"
+#include "engine/input/input_mapper.h"
 #include "engine/input/pointer_router.h"
 
 namespace kv::input {
@@ -42,7 +43,8 @@ public:
     /// Adds the controller mappings of an SDL gamecontrollerdb.txt file, if
     /// there is one (the player's own pads SDL does not know).
     static void AddMappingsFile(const std::filesystem::path& file);
-    const Bindings& bindings() const { return bindings_; }
+    const Bindings& bindings() const { return mapper_.bindings(); }
+    InputMapper& mapper() { return mapper_; }
 
     static constexpr PointerRouter::PointerId kMousePointer = -1;
 
@@ -51,13 +53,12 @@ private:
     void Key(const SDL_KeyboardEvent& k, bool down);
     void PadButton(SDL_JoystickID pad, Uint8 button, bool down);
     void PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value);
-    void PadDirection(const std::string& source, const std::string& input, bool held);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID pad);
     PointerRouter::PointerId FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool create);
 
-    Bindings bindings_;
     ActionRouter& actions_;
+    InputMapper mapper_;
     PointerRouter& pointers_;
     TouchMapper touchMapper_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;

@@ -141,6 +141,8 @@ public:
         const auto pressed = [](NavAction a) {
             for (std::string_view k : ui::NavActionKeys(a))
                 if (Input::GetKeyDown(k)) return true;
+            for (Action bound : ui::NavBoundActions(a))
+                if (Input::GetActionDown(bound)) return true;
             return false;
         };
         if (pressed(NavAction::Back)) {
@@ -216,8 +218,15 @@ const std::vector<std::string_view>& NavActionKeys(NavAction a) {
         {"down", "s", "ui_down"},
         {"left", "a", "ui_left"},
         {"right", "d", "ui_right"},
-        {"return", "space", "ui_confirm"},
-        {"escape", "backspace", "ui_back"},
+        {"return", "ui_confirm"},
+        {"escape", "ui_back"},
+    };
+    return table[static_cast<int>(a)];
+}
+
+const std::vector<Action>& NavBoundActions(NavAction a) {
+    static const std::vector<Action> table[] = {
+        {}, {}, {Action::MoveLeft}, {Action::MoveRight}, {Action::Confirm}, {Action::Back},
     };
     return table[static_cast<int>(a)];
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and gamepad navigation of the interface. Six actions drive it;
 // NavActionKeys is the one table of the key-table names that trigger each
-// (the keys themselves, and the names data/config/bindings.json gives pad
-// buttons: the d-pad presses "a"/"d"/"up"/"down", A "space", Back "escape",
-// B "ui_back"):
+// (the keys themselves, and "up"/"down" that the pad's d-pad and stick
+// press), NavBoundActions the named actions that trigger them too (moving
+// left and right, "confirm" and "back", wherever the player bound them):
 //   Up, Down, Left, Right   move the focus (Left/Right move a focused slider)
 //   Confirm                 presses the focused button
 //   Back                    presses the scope's back button
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/handle.h"
+#include "platform/input.h"
 
 namespace kv {
 class World;
@@ -26,6 +27,7 @@ enum class NavAction { Up, Down, Left, Right, Confirm, Back };
 
 /// The key-table names that trigger an action: the one place they are spelled.
 const std::vector<std::string_view>& NavActionKeys(NavAction a);
+const std::vector<Action>& NavBoundActions(NavAction a);
 
 /// The focused button or slider component, while the focus is shown.
 HandleId FocusedWidget();

@@ -30,20 +30,21 @@ void NinjaMovementScript::Button_Right_release() {
 void NinjaMovementScript::Button_Jump_release() {}
 
 void NinjaMovementScript::ReadKeyboard() {
-    if (Input::GetKeyDown("space")) Button_Jump_press();
-    if (Input::GetKeyDown("a")) {
+    // Actions, not keys: the bindings decide which keys and pad buttons these are.
+    if (Input::GetActionDown(Action::Jump)) Button_Jump_press();
+    if (Input::GetActionDown(Action::MoveLeft)) {
         Button_Left_press();
         heldRunKey_ = 'a';
     }
-    if (Input::GetKeyUp("a")) {
+    if (Input::GetActionUp(Action::MoveLeft)) {
         Button_Left_release();
         if (heldRunKey_ == 'a') heldRunKey_ = 0;
     }
-    if (Input::GetKeyDown("d")) {
+    if (Input::GetActionDown(Action::MoveRight)) {
         Button_Right_press();
         heldRunKey_ = 'd';
     }
-    if (Input::GetKeyUp("d")) {
+    if (Input::GetActionUp(Action::MoveRight)) {
         Button_Right_release();
         if (heldRunKey_ == 'd') heldRunKey_ = 0;
     }

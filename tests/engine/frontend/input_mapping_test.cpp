@@ -3,13 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/app/focus_pause.h"
-#include "engine/app/game_actions.h"
 #include "engine/core/input_state.h"
 #include "engine/input/sdl_input.h"
+#include "engine/runtime/game_actions.h"
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/ui.h"
@@ -27,6 +28,8 @@ public:
     void ButtonDown(std::string_view n) override { log.push_back("press " + std::string(n)); }
     void ButtonUp(std::string_view n) override { log.push_back("release " + std::string(n)); }
     void TogglePause() override { log.push_back("pause"); }
+    void ActionDown(std::string_view n) override { log.push_back("act " + std::string(n)); }
+    void ActionUp(std::string_view n) override { log.push_back("end " + std::string(n)); }
     std::vector<std::string> log;
 };
 
@@ -100,9 +103,11 @@ TEST_F(Mapping, KeysPressTheirOwnNameAndTheirBindings) {
     input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
     input.Handle(Key(SDL_SCANCODE_RETURN, true));
     input.Handle(Key(SDL_SCANCODE_KP_ENTER, true));
-    EXPECT_EQ(sink.log,
-              (std::vector<std::string>{"down space", "down left", "down a", "down j",
-                                        "press btnFi", "down escape", "pause", "down return"}));
+    // Keypad Enter is Return: already held, nothing new.
+    EXPECT_EQ(sink.log, (std::vector<std::string>{
+                            "down space", "act jump", "act confirm", "down left", "act move_left",
+                            "down j", "act shuriken", "press btnFi", "down escape", "act pause",
+                            "pause", "act back", "down return"}));
 }
 
 // The same hand positions on every layout: the game names keys by where
@@ -138,8 +143,8 @@ TEST(MappingBindings, AKeyBoundToNothingIsUnbound) {
     RecordingSink sink;
     ActionRouter router{sink};
     Bindings b = DefaultBindings();
-    b.keyboard["a"] = {};     // unbound
-    b.keyboard["q"] = {"a"};  // the player moved run-left here
+    b.keyboard["a"] = {};             // unbound
+    b.keyboard["q"] = {"move_left"};  // the player moved run-left here
     StripSurface surface;
     PointerRouter pointers{surface};
     SdlInput input{b, router, pointers};
@@ -147,7 +152,7 @@ TEST(MappingBindings, AKeyBoundToNothingIsUnbound) {
     input.Handle(Key(SDL_SCANCODE_A, false));
     EXPECT_TRUE(sink.log.empty());
     input.Handle(Key(SDL_SCANCODE_Q, true));
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down q", "down a"}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down q", "act move_left"}));
 }
 
 TEST_F(Mapping, KeyRepeatIsIgnored) {
@@ -155,23 +160,25 @@ TEST_F(Mapping, KeyRepeatIsIgnored) {
     input.Handle(Key(SDL_SCANCODE_D, true, true));
     input.Handle(Key(SDL_SCANCODE_D, true, true));
     input.Handle(Key(SDL_SCANCODE_D, false));
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "up d"}));
+    EXPECT_EQ(sink.log,
+              (std::vector<std::string>{"down d", "act move_right", "up d", "end move_right"}));
 }
 
 TEST_F(Mapping, TwoKeysOnOneActionReleaseItWithTheLast) {
     input.Handle(Key(SDL_SCANCODE_A, true));
     input.Handle(Key(SDL_SCANCODE_LEFT, true));
     input.Handle(Key(SDL_SCANCODE_A, false));
-    EXPECT_EQ(router.HoldCount("a"), 1);
+    EXPECT_EQ(router.HoldCount("move_left"), 1);
     input.Handle(Key(SDL_SCANCODE_LEFT, false));
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "down left", "up left", "up a"}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "act move_left", "down left", "up a",
+                                                  "up left", "end move_left"}));
 }
 
 TEST_F(Mapping, HoldToCheckPressesAndReleasesTheButton) {
     input.Handle(Key(SDL_SCANCODE_H, true));
     input.Handle(Key(SDL_SCANCODE_H, false));
-    EXPECT_EQ(sink.log,
-              (std::vector<std::string>{"down h", "press btnCheck", "up h", "release btnCheck"}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down h", "act check", "press btnCheck", "up h",
+                                                  "end check", "release btnCheck"}));
 }
 
 TEST_F(Mapping, SeveralFingersHoldSeveralButtons) {
@@ -232,7 +239,9 @@ TEST_F(Mapping, LosingFocusLetsGoOfEverything) {
     input.Handle(Finger(SDL_FINGERDOWN, 1, 50 / 1280.0f, 50 / 720.0f));
     input.Handle(PadButton(3, SDL_CONTROLLER_BUTTON_A, true));
     input.ReleaseEverything();
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "down space", "up d", "up space"}));
+    EXPECT_EQ(sink.log,
+              (std::vector<std::string>{"down d", "act move_right", "act jump", "act confirm",
+                                        "up d", "end move_right", "end jump", "end confirm"}));
     EXPECT_EQ(surface.log, (std::vector<std::string>{"press 1", "cancel 1"}));
 }
 
@@ -242,21 +251,22 @@ TEST_F(Mapping, GamepadButtonsUseTheDefaultLayout) {
         const char* down;
     };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, "down space"},
+        {SDL_CONTROLLER_BUTTON_A, "act jump"},
         {SDL_CONTROLLER_BUTTON_X, "press btnFi"},
         {SDL_CONTROLLER_BUTTON_B, "press btnDash"},
         {SDL_CONTROLLER_BUTTON_Y, "press btnTrans"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "press btnCheck"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "down a"},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "down d"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "act move_left"},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "act move_right"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "down up"},
+        {SDL_CONTROLLER_BUTTON_BACK, "act back"},
         {SDL_CONTROLLER_BUTTON_START, "pause"},
     };
     for (const Case& c : cases) {
         sink.log.clear();
         input.Handle(PadButton(0, c.button, true));
         input.Handle(PadButton(0, c.button, false));
-        ASSERT_FALSE(sink.log.empty()) << c.down;
-        EXPECT_EQ(sink.log.front(), c.down);
+        EXPECT_NE(std::find(sink.log.begin(), sink.log.end(), c.down), sink.log.end()) << c.down;
     }
 }
 
@@ -267,7 +277,8 @@ TEST_F(Mapping, StickRunsPastTheThresholdAndStopsInsideIt) {
     input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, -32768));
     input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 30000));  // straight across
     input.Handle(PadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 0));
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down a", "up a", "down d", "up d"}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"act move_left", "end move_left",
+                                                  "act move_right", "end move_right"}));
 }
 
 TEST_F(Mapping, UnpluggingAPadReleasesOnlyWhatItHeld) {
@@ -277,8 +288,9 @@ TEST_F(Mapping, UnpluggingAPadReleasesOnlyWhatItHeld) {
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
     removed.cdevice.which = 1;
     input.Handle(removed);
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down d", "down space", "up d"}));
-    EXPECT_EQ(router.HoldCount("space"), 1);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"act move_right", "act jump", "act confirm",
+                                                  "end move_right"}));
+    EXPECT_EQ(router.HoldCount("jump"), 1);
 }
 
 TEST_F(Mapping, EventsThroughTheSdlQueue) {
@@ -290,7 +302,7 @@ TEST_F(Mapping, EventsThroughTheSdlQueue) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) input.Handle(e);
     SDL_Quit();
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down w", "down space"}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down w", "act jump"}));
     EXPECT_EQ(surface.log, (std::vector<std::string>{"press 2"}));
 }
 
@@ -319,15 +331,16 @@ TEST_F(GameActionsTest, KeysReachTheKeyTable) {
     PointerRouter pointers(surface);
     SdlInput input(DefaultBindings(), router, pointers);
     input.Handle(Key(SDL_SCANCODE_RIGHT, true));
-    EXPECT_TRUE(Input::GetKey("d"));
-    EXPECT_TRUE(Input::GetKeyDown("d"));
+    EXPECT_TRUE(Input::GetAction(Action::MoveRight));
+    EXPECT_TRUE(Input::GetActionDown(Action::MoveRight));
     EXPECT_TRUE(Input::GetKey("right"));
+    EXPECT_FALSE(Input::GetKey("d")) << "actions, not the keys they were once on";
     InputState::EndFrame();
-    EXPECT_TRUE(Input::GetKey("d"));
-    EXPECT_FALSE(Input::GetKeyDown("d"));
+    EXPECT_TRUE(Input::GetAction(Action::MoveRight));
+    EXPECT_FALSE(Input::GetActionDown(Action::MoveRight));
     input.Handle(Key(SDL_SCANCODE_RIGHT, false));
-    EXPECT_FALSE(Input::GetKey("d"));
-    EXPECT_TRUE(Input::GetKeyUp("d"));
+    EXPECT_FALSE(Input::GetAction(Action::MoveRight));
+    EXPECT_TRUE(Input::GetActionUp(Action::MoveRight));
 }
 
 TEST_F(GameActionsTest, ButtonActionsPressTheButtonAFieldPointsAt) {

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "engine/app/frontend_options.h"
-#include "engine/app/game_actions.h"
+#include "engine/core/input_state.h"
 #include "engine/headless/input_timeline.h"
 #include "engine/headless/timeline_recorder.h"
+#include "engine/input/input_mapper.h"
+#include "engine/runtime/game_actions.h"
 #include "support/test_world.h"
 
 namespace kv::test {
@@ -23,20 +25,31 @@ TEST(Recorder, KeysAndButtonsComeBackAsTheSameTimeline) {
         TimelineRecorder::active = &rec;
         World* none = nullptr;
         GameActions actions(none);
+        input::ActionRouter router(actions);
+        input::InputMapper mapper(input::DefaultBindings(), router);
         rec.SetStep(12);
-        actions.KeyDown("d");
+        mapper.Key("d", true);
         rec.SetStep(40);
-        actions.KeyDown("space");
+        mapper.Key("space", true);
+        mapper.Key("j", true);  // the shuriken button it presses comes back from the key
+        mapper.Pad("pad0:", "x", true);
         rec.SetStep(47);
-        actions.KeyUp("space");
+        mapper.Key("space", false);
         rec.Button("btnUp", "Click");
         TimelineRecorder::active = nullptr;
+        router.LetAll();
+        InputState::EndFrame();
     }
     std::ifstream in(file);
     InputTimeline t = InputTimeline::Parse(in, file);
     ASSERT_NE(t.At(12), nullptr);
     EXPECT_EQ(t.At(12)->at(0).kind, TimelineAction::Kind::KeyDown);
     EXPECT_EQ(t.At(12)->at(0).target, "d");
+    ASSERT_NE(t.At(40), nullptr);
+    ASSERT_EQ(t.At(40)->size(), 3u);
+    EXPECT_EQ(t.At(40)->at(1).target, "j");
+    EXPECT_EQ(t.At(40)->at(2).kind, TimelineAction::Kind::PadDown);
+    EXPECT_EQ(t.At(40)->at(2).target, "x");
     ASSERT_NE(t.At(47), nullptr);
     ASSERT_EQ(t.At(47)->size(), 2u);
     EXPECT_EQ(t.At(47)->at(0).kind, TimelineAction::Kind::KeyUp);

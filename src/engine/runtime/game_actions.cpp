@@ -1,7 +1,6 @@
-#include "engine/app/game_actions.h"
+#include "engine/runtime/game_actions.h"
 
 #include "engine/core/input_state.h"
-#include "engine/headless/timeline_recorder.h"
 #include "engine/scene/world.h"
 #include "platform/app.h"
 #include "platform/reflect.h"
@@ -22,13 +21,19 @@ GameObject* FieldTarget(Component& c, const FieldInfo& f) {
 
 }  // namespace
 
+// Recordings keep the physical inputs (the input mapper writes them), so
+// nothing an action causes is written twice.
 void GameActions::KeyDown(std::string_view key) {
-    if (TimelineRecorder::active) TimelineRecorder::active->Key(key, true);
     InputState::Press(key);
 }
 void GameActions::KeyUp(std::string_view key) {
-    if (TimelineRecorder::active) TimelineRecorder::active->Key(key, false);
     InputState::Release(key);
+}
+void GameActions::ActionDown(std::string_view name) {
+    InputState::PressAction(name);
+}
+void GameActions::ActionUp(std::string_view name) {
+    InputState::ReleaseAction(name);
 }
 
 Button* GameActions::FindButton(std::string_view name) const {
@@ -48,8 +53,6 @@ Button* GameActions::FindButton(std::string_view name) const {
 void GameActions::ButtonDown(std::string_view name) {
     Button* b = FindButton(name);
     if (!b) return;
-    if (TimelineRecorder::active)
-        TimelineRecorder::active->Button(b->gameObject()->name(), "Press");
     b->Press();
     pressed_[std::string(name)] = b->handle();
 }
@@ -58,11 +61,7 @@ void GameActions::ButtonUp(std::string_view name) {
     auto it = pressed_.find(name);
     if (it == pressed_.end()) return;
     // The button may have gone with its scene; a checked handle says so.
-    if (auto* b = static_cast<Button*>(handles::Resolve(it->second))) {
-        if (TimelineRecorder::active)
-            TimelineRecorder::active->Button(b->gameObject()->name(), "Release");
-        b->Release();
-    }
+    if (auto* b = static_cast<Button*>(handles::Resolve(it->second))) b->Release();
     pressed_.erase(it);
 }
 
