@@ -109,6 +109,9 @@ void Sniper::die() {
     if (!alive) return;
     alive = false;
     Play(dieA);
+    // The corpse stays in its nest but no longer bars the path: a marksman
+    // placed on a walkway would otherwise wall it off once shot.
+    for (Collider2D* c : gameObject()->GetComponents<Collider2D>()) c->SetEnabled(false);
     if (GameObject* m = maufun.get()) m->SetActive(true);
     if (Animator* a = anim.get()) a->SetTrigger("die");
 }

@@ -68,6 +68,19 @@ TEST_P(MarksmanLane, OffTheLineNothingHappensAndHitsKill) {
     EXPECT_FALSE(t.b(119, kDying));
 }
 
+TEST_P(MarksmanLane, AFallenMarksmanNoLongerBarsThePath) {
+    // Shot from behind, then walked through: the corpse stays but lets him by.
+    const float x = GetParam().x;
+    LabTrace t = RunRanged(tmp, 120,
+                           Place(3) + std::string("5 call ") + GetParam().object + "." +
+                               GetParam().cls + ".Hit 0,0\n10 key down a\n",
+                           {kDying, W("alive")});
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    EXPECT_FALSE(t.b(6, W("alive")));
+    EXPECT_LT(t.x(119), x - 2);
+    EXPECT_FALSE(t.b(119, kDying));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lanes, MarksmanLane,
                          ::testing::Values(Marksman{"Sniper", "Sniper", "Sniper", 1000},
                                            Marksman{"Archer", "Archer", "BanTen", 1100}),
