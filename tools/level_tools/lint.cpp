@@ -27,6 +27,16 @@ std::optional<std::pair<float, float>> Pos(const json& o) {
     return std::make_pair(o["position"][0].get<float>(), o["position"][1].get<float>());
 }
 
+// A barrel or jar set to release a scroll when it breaks holds one of the level's scrolls.
+bool HoldsScroll(const json& o) {
+    if (!o.contains("set") || !o["set"].is_object()) return false;
+    for (auto& [cls, fields] : o["set"].items())
+        if (fields.is_object() && fields.value("loai", "") == "Special" &&
+            fields.value("spec", "") == "pickup_scroll")
+            return true;
+    return false;
+}
+
 std::string Fmt(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", v);
@@ -84,7 +94,7 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
                 {n, p->first - w / 2, p->first + w / 2, p->second - h / 2, p->second + h / 2});
         }
         if (t == "gate") ++gates;
-        if (t == "pickup_scroll") ++scrolls;
+        if (t == "pickup_scroll" || HoldsScroll(o)) ++scrolls;
         if (t == "checkpoint") ++checkpoints;
         if (t.rfind("pickup_", 0) == 0 && p) pickups.push_back({n, *p});
         if ((t == "gate" || t == "checkpoint") && p) standing.push_back({n, *p});

@@ -138,9 +138,9 @@ class Bot:
         self.step = s
         return s
 
-    def shurikens(self, at, n=3, key="d"):
+    def shurikens(self, at, n=3, key="d", **when):
         """Stop at x (landed), throw n shurikens, run on holding `key`."""
-        self.release(key, at=at, landed=True)
+        self.release(key, at=at, landed=True, **when)
         for i in range(n):
             self.call("btnFi.Button.Press", after=2 if i == 0 else 25)
             self.call("btnFi.Button.Release", after=3)

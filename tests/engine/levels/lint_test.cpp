@@ -57,6 +57,18 @@ TEST(LintLevels, ASoundLevelPasses) {
     EXPECT_EQ(Level().Lint(), std::vector<std::string>{});
 }
 
+TEST(LintLevels, AJarThatReleasesAScrollCountsAsOne) {
+    Level l;
+    auto& o = l.scene["objects"];
+    o.erase(7);
+    json jar = Placed("CaiLo", "Jar", 30, 0.45);
+    jar["set"]["CaiLo"] = {{"loai", "Special"}, {"spec", "pickup_scroll"}};
+    o.push_back(jar);
+    EXPECT_EQ(l.Lint(), std::vector<std::string>{});
+    o.back()["set"]["CaiLo"]["loai"] = "Tien";  // coins only: two scrolls left
+    EXPECT_TRUE(Has(l.Lint(), "exactly three scrolls"));
+}
+
 TEST(LintLevels, EachFaultIsReported) {
     struct Case {
         const char* what;

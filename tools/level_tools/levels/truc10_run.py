@@ -1,0 +1,30 @@
+"""The designer's run of truc10: every scroll, every container on the way broken, no fall."""
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from replay_bot import Bot, ROOT
+
+b = Bot("truc10", header="truc10 from --scene truc10 to the exit gate with all three scrolls.\n"
+        "Written by tools/level_tools/levels/truc10_run.py; 0.02 s steps.")
+b.hold("d", step=10)
+b.shurikens(9.0, n=2)                 # Barrel1 and Jar1
+b.shurikens(23.0, n=3)                # the stack
+b.jump(at=44.6, double=22)            # over the pit, up onto the odd jar's ledge
+b.release("d", at=52.8)
+b.shurikens(52.5, n=1, y_min=6.5)              # the odd jar: Scroll3
+b.shurikens(62.0, n=1)                # the shield jar
+b.shurikens(76.0, n=4)                # Rifle1
+b.shurikens(94.0, n=1)                # the bomb barrel
+b.release("d", after=10)
+b.hold("d", after=260)                # let the bomb go off
+b.jump(at=111.4)                      # the pit
+b.climb(at=130.0, jumps=3)            # the wall: the jar shelf
+b.shurikens(134.5, n=2, y_min=6.5)    # the high jars
+b.shurikens(150.0, n=2)               # Barrel5 and Barrel6
+b.shurikens(158.0, n=4)               # Soldier1
+b.shurikens(176.0, n=1)               # Jar2
+b.shurikens(182.0, n=4)               # Bearer2
+prefs = b.finish(500)
+print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
+b.report(40)
+if "--save" in sys.argv:
+    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc10.input"))
