@@ -41,7 +41,9 @@ class Bot:
             out += f"{s} {t}\n"
         return out
 
-    def run(self, steps):
+    def run(self, steps, watch=None):
+        """Runs the timeline so far; with watch (a --watch path), self.watched holds
+        (step, value) of it for every traced step."""
         with tempfile.TemporaryDirectory() as d:
             inp, tr = os.path.join(d, "in"), os.path.join(d, "tr")
             open(inp, "w").write(self._timeline())
@@ -50,13 +52,17 @@ class Bot:
                                 "--input", inp, "--trace", tr, "--watch", "#Player.position",
                                 "--watch", "Hub.MainEventsLog.newScroll", "--watch",
                                 "Hub.MainEventsLog.Life", "--save-dir", os.path.join(d, "s"),
-                                "--dump-prefs"], capture_output=True, text=True)
+                                "--dump-prefs", *(["--watch", watch] if watch else [])],
+                               capture_output=True, text=True)
             if r.returncode != 0:
                 raise RuntimeError(r.stderr[-2000:])
             self.prefs = json.loads(r.stdout)
             self.trace = []
+            self.watched = []
             for line in open(tr):
                 t = json.loads(line)
+                if watch and watch in t:
+                    self.watched.append((t["step"], t[watch]))
                 if "#Player.position" in t and t["#Player.position"]:
                     self.trace.append((t["step"], t["#Player.position"],
                                        t.get("Hub.MainEventsLog.newScroll"),
@@ -87,6 +93,16 @@ class Bot:
         last = self.trace[-1] if self.trace else None
         raise RuntimeError(f"{self.scene}: the ninja never reaches x {at} after step "
                            f"{self.step}; last seen {last}")
+
+    def wait_for(self, watch, test, after=0, limit=2000):
+        """The first step after the current one at which test(value of watch) holds,
+        e.g. a moving platform near the ledge: wait_for("Ferry1.position", lambda p: p[0] < 95)."""
+        self.run(self.step + limit, watch=watch)
+        for s, v in self.watched:
+            if s > self.step and v is not None and test(v):
+                self.step = s + after
+                return self.step
+        raise RuntimeError(f"{self.scene}: {watch} never passes the test after step {self.step}")
 
     def _when(self, at=None, after=None, step=None, direction=1, y_min=None, landed=False):
         if step is not None:
