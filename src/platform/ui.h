@@ -33,6 +33,13 @@ struct Rect {
     bool Contains(Vec2 p) const {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
+    /// The overlap of two rectangles (zero-sized where they do not meet).
+    Rect Intersection(const Rect& o) const {
+        const float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        const float x1 = max().x < o.max().x ? max().x : o.max().x;
+        const float y1 = max().y < o.max().y ? max().y : o.max().y;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -191,6 +198,14 @@ private:
     void SetValueHandler(float v) { SetValue(v); }
     void Place();
     float value_ = 1;
+};
+
+/// The window of a scroll view: what its children draw outside its own
+/// rectangle is cut off, they catch no pointer there, and a control whose
+/// centre lies outside it takes no keyboard focus.
+class RectMask2D : public Component {
+public:
+    static void Reflect(ClassBuilder& b);
 };
 
 /// Marks a board, popup or menu that keyboard and gamepad drive: the arrow

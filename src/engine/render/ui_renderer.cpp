@@ -94,6 +94,7 @@ void UiRenderer::Render(World& world, float outputScale) {
     std::sort(canvases_.begin(), canvases_.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
+    clip_.reset();
     for (auto& root : canvases_)
         DrawTree(*root.obj, *root.obj->GetComponent<Canvas>(), {}, outputScale);
     DrawFocusRing(renderer_, ui::FocusedWidget());
@@ -119,7 +120,11 @@ void UiRenderer::DrawTree(GameObject& obj, const Canvas& canvas, HandleId target
             const bool pressed = button && button->enabled() && button->isPressed();
             const bool disabled = button && button->enabled() && !button->interactable;
             DrawImage(*img, dst, pressed, disabled, canvas, obj);
-            if (img->raycastTarget) hits_.push_back({dst, target});
+            if (img->raycastTarget) {
+                SDL_FRect hit = dst;
+                if (!clip_ || SDL_IntersectFRect(&dst, &*clip_, &hit))
+                    hits_.push_back({hit, target});
+            }
         }
         if (const Text* text = obj.GetComponent<Text>(); text && text->enabled()) {
             // Texts grow and shrink with their widget (boards that scale in).
@@ -127,10 +132,40 @@ void UiRenderer::DrawTree(GameObject& obj, const Canvas& canvas, HandleId target
             const float widgetScale = local.height > 0 ? r.height / local.height : 1.0f;
             DrawText(*text, dst, s * widgetScale, outputScale);
         }
+        if (const auto* mask = obj.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+            // The children draw inside the window only; the outer window comes back after.
+            const std::optional<SDL_FRect> outer = clip_;
+            SDL_FRect window = dst;
+            if (outer && !SDL_IntersectFRect(&dst, &*outer, &window)) window = {dst.x, dst.y, 0, 0};
+            clip_ = window;
+            ApplyClip();
+            const Transform& t = obj.transform();
+            for (int i = 0; i < t.childCount(); ++i)
+                DrawTree(*t.GetChild(i)->gameObject(), canvas, target, outputScale);
+            clip_ = outer;
+            ApplyClip();
+            return;
+        }
     }
     const Transform& t = obj.transform();
     for (int i = 0; i < t.childCount(); ++i)
         DrawTree(*t.GetChild(i)->gameObject(), canvas, target, outputScale);
+}
+
+void UiRenderer::ApplyClip() {
+    if (!clip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole logical pixels that cover the window.
+    const int x0 = static_cast<int>(std::floor(clip_->x)),
+              y0 = static_cast<int>(std::floor(clip_->y));
+    const int x1 = static_cast<int>(std::ceil(clip_->x + clip_->w));
+    const int y1 = static_cast<int>(std::ceil(clip_->y + clip_->h));
+    // An empty window must still clip everything (an empty rectangle would turn clipping off).
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    const SDL_Rect offscreen{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, clip_->w > 0 && clip_->h > 0 ? &r : &offscreen);
 }
 
 void UiRenderer::DrawImage(const Image& img, const SDL_FRect& dstIn, bool pressed, bool disabled,

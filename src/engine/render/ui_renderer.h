@@ -2,11 +2,12 @@
 // Draws the interface canvases over the world, in canvas order and, inside a
 // canvas, parents before children: panels and images (plain, nine-sliced,
 // and filled horizontally, vertically or radially), texts, and buttons in
-// their pressed and disabled tints. While drawing it records where the
+// their pressed and disabled tints; a RectMask2D clips its children. While drawing it records where the
 // pointer-catching widgets are, topmost last, for the pointer hit test.
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/shine.h"
@@ -58,6 +59,8 @@ private:
     void DrawRadial(const SpriteTexture& tex, const SDL_FRect& dst, float fill, int origin,
                     bool clockwise, SDL_Color color);
     void DrawSliced(const SpriteTexture& tex, const SDL_FRect& dst, float margin);
+    /// Sets the renderer's clip to the current scroll-view window, or none.
+    void ApplyClip();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -70,6 +73,7 @@ private:
     std::vector<int> indices_;
     std::vector<float> angles_;
     int drawn_ = 0;
+    std::optional<SDL_FRect> clip_;  // logical pixels, inside a RectMask2D
 };
 
 }  // namespace kv::render

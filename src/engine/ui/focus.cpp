@@ -3,6 +3,7 @@
 #include "engine/ui/focus.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/system.h"
@@ -37,7 +38,9 @@ bool Usable(const Component& c) {
     return false;
 }
 
-void Collect(GameObject& obj, const FocusScope& scope, std::vector<Control>& out) {
+// `window` (canvas units): the scroll views' windows around `obj`.
+void Collect(GameObject& obj, const FocusScope& scope, std::optional<Rect> window,
+             std::vector<Control>& out) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     // A scope inside this one is driven on its own.
     if (auto* inner = obj.GetComponent<FocusScope>(); inner && inner != &scope) return;
@@ -46,15 +49,21 @@ void Collect(GameObject& obj, const FocusScope& scope, std::vector<Control>& out
     if (rt && canvas) {
         Component* w = obj.GetComponent<Button>();
         if (!w) w = obj.GetComponent<Slider>();
+        const Rect rect = rt->CanvasRect();
         if (w && Usable(*w)) {
-            const Vec2 c = rt->CanvasRect().center();
+            const Vec2 c = rect.center();
             const Vec2 size = canvas->size();
-            // Controls slid off the screen (a page's far levels) are skipped.
-            if (c.x >= 0 && c.y >= 0 && c.x <= size.x && c.y <= size.y) out.push_back({w, c});
+            // Controls slid off the screen or out of their scroll view are skipped.
+            if (c.x >= 0 && c.y >= 0 && c.x <= size.x && c.y <= size.y &&
+                (!window || window->Contains(c)))
+                out.push_back({w, c});
         }
+        if (const auto* mask = obj.GetComponent<RectMask2D>(); mask && mask->enabled())
+            window = window ? window->Intersection(rect) : rect;
     }
     const Transform& t = obj.transform();
-    for (int i = 0; i < t.childCount(); ++i) Collect(*t.GetChild(i)->gameObject(), scope, out);
+    for (int i = 0; i < t.childCount(); ++i)
+        Collect(*t.GetChild(i)->gameObject(), scope, window, out);
 }
 
 const Control* Find(const std::vector<Control>& controls, HandleId id) {
@@ -126,7 +135,7 @@ public:
         FocusScope* scope = ui::DrivenScope(*world);
         const HandleId scopeId = scope ? scope->handle() : HandleId{};
         std::vector<Control> controls;
-        if (scope) Collect(*scope->gameObject(), *scope, controls);
+        if (scope) Collect(*scope->gameObject(), *scope, std::nullopt, controls);
         if (!(scopeId == lastScope_)) {
             // A scope that just opened takes no action from the key that opened it.
             lastScope_ = scopeId;

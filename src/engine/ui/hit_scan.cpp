@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/world.h"
 #include "engine/ui/screen.h"
@@ -15,8 +16,9 @@ bool HasCanvasAncestor(const GameObject& obj) {
     return false;
 }
 
+// `clip` (screen pixels): the window of the scroll views around `obj`.
 void Walk(const GameObject& obj, const Canvas& canvas, HandleId target, float screenH,
-          std::vector<HitArea>& out) {
+          std::optional<Rect> clip, std::vector<HitArea>& out) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     const Button* button = obj.GetComponent<Button>();
     const Slider* slider = obj.GetComponent<Slider>();
@@ -25,17 +27,20 @@ void Walk(const GameObject& obj, const Canvas& canvas, HandleId target, float sc
     else if (slider && slider->enabled())
         target = slider->handle();
     if (const RectTransform* rt = obj.GetComponent<RectTransform>()) {
+        const float s = canvas.scaleFactor();
+        const Rect r = rt->CanvasRect();
+        const Rect screen{r.x * s, screenH - (r.y + r.height) * s, r.width * s, r.height * s};
         const Image* img = obj.GetComponent<Image>();
         if (img && img->enabled() && img->raycastTarget) {
-            const float s = canvas.scaleFactor();
-            const Rect r = rt->CanvasRect();
-            out.push_back(
-                {{r.x * s, screenH - (r.y + r.height) * s, r.width * s, r.height * s}, target});
+            const Rect hit = clip ? screen.Intersection(*clip) : screen;
+            if (hit.width > 0 && hit.height > 0) out.push_back({hit, target});
         }
+        if (const auto* mask = obj.GetComponent<RectMask2D>(); mask && mask->enabled())
+            clip = clip ? clip->Intersection(screen) : screen;
     }
     const Transform& t = obj.transform();
     for (int i = 0; i < t.childCount(); ++i)
-        Walk(*t.GetChild(i)->gameObject(), canvas, target, screenH, out);
+        Walk(*t.GetChild(i)->gameObject(), canvas, target, screenH, clip, out);
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ std::vector<HitArea> ScanHitAreas(const World& world) {
     });
     std::vector<HitArea> out;
     const float screenH = ScreenSize().y;
-    for (auto& r : roots) Walk(*r.obj, *r.canvas, {}, screenH, out);
+    for (auto& r : roots) Walk(*r.obj, *r.canvas, {}, screenH, std::nullopt, out);
     return out;
 }
 

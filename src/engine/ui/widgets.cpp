@@ -166,9 +166,14 @@ void Slider::Reflect(ClassBuilder& b) {
         .handler("SetValue", &Slider::SetValueHandler);
 }
 
+// --- RectMask2D -------------------------------------------------------------
+
+void RectMask2D::Reflect(ClassBuilder&) {}
+
 KV_COMPONENT(Image);
 KV_COMPONENT(Text);
 KV_COMPONENT(Button);
 KV_COMPONENT(Slider);
+KV_COMPONENT(RectMask2D);
 
 }  // namespace kv

@@ -47,6 +47,7 @@ void MainSlideLevels::Start() {
 }
 
 void MainSlideLevels::OnEnable() {
+    if (GameObject* row = content.get()) UpdateArrows(row->transform().localPosition().x);
     NameMode w;
     if (!WorldNamed(bigLevelName, w) || !menu::WorldStarted(w)) return;
     GameObject* row = content.get();
@@ -66,6 +67,7 @@ void MainSlideLevels::OnEnable() {
     }
     if (target.empty()) return;
     target1 = target[static_cast<size_t>(std::min<int>(n, static_cast<int>(target.size())) - 1)];
+    UpdateArrows(target1);
     slide_.Kill();
     slide_ = Tween::ValueTo(gameObject(), {{"from", fr},
                                            {"to", target1},
@@ -81,12 +83,19 @@ void MainSlideLevels::SlideLevel(float x) {
     }
 }
 
+void MainSlideLevels::UpdateArrows(float restX) {
+    if (Button* b = arrowLeft.get()) b->interactable = restX < -0.5f;
+    if (Button* b = arrowRight.get()) b->interactable = restX > minContentX + 0.5f;
+}
+
 void MainSlideLevels::GlideTo(float x) {
     GameObject* row = content.get();
     if (!row) return;
+    const float to = std::clamp(x, minContentX, 0.0f);
+    UpdateArrows(to);
     slide_.Kill();
     slide_ = Tween::ValueTo(gameObject(), {{"from", row->transform().localPosition().x},
-                                           {"to", std::clamp(x, minContentX, 0.0f)},
+                                           {"to", to},
                                            {"time", 0.4f},
                                            {"easetype", std::string("easeOutQuad")},
                                            {"onUpdate", std::string("SlideLevel")}});
@@ -119,6 +128,8 @@ void MainSlideLevels::Reflect(ClassBuilder& b) {
         .field("scrollTong", &MainSlideLevels::scrollTong)
         .field("minContentX", &MainSlideLevels::minContentX)
         .field("arrowStep", &MainSlideLevels::arrowStep)
+        .field("arrowLeft", &MainSlideLevels::arrowLeft)
+        .field("arrowRight", &MainSlideLevels::arrowRight)
         .handler("SlideLevel", &MainSlideLevels::SlideLevel)
         .handler("ShowNextLevels", &MainSlideLevels::ShowNextLevels)
         .handler("ShowPreviousLevels", &MainSlideLevels::ShowPreviousLevels);

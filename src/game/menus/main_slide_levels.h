@@ -31,6 +31,8 @@ public:
     /// The row's travel for the page arrows: its leftmost x (0 is its right end).
     float minContentX = 0;
     float arrowStep = 900;
+    /// The page arrows; each is pressable only while the row can go its way.
+    Ref<Button> arrowLeft, arrowRight;
 
     void SlideLevel(float x);
     /// The page arrows: glide the row by one view to the left or right.
@@ -44,6 +46,7 @@ public:
 
 private:
     void GlideTo(float x);
+    void UpdateArrows(float restX);
     TweenHandle slide_;
 };
 

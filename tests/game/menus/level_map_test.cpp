@@ -58,7 +58,7 @@ TEST_P(PageSlide, GlidesInOneSecondToTheHighestUnlockedLevel) {
     const float x = r.Last()[page + ".MainSlideLevels.content.localPosition"][0].get<float>();
     const float expected = c.targetIndex < 0 ? 0.0f : targets[c.targetIndex].get<float>();
     EXPECT_NEAR(x, expected, 0.01f);
-    if (c.targetIndex > 0) {  // half way it is still moving
+    if (expected != 0.0f) {  // half way it is still moving
         const float mid = r.At(20)[page + ".MainSlideLevels.content.localPosition"][0].get<float>();
         EXPECT_NE(mid, expected);
     }
@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"rung1=int:1", "rung2=int:1", "rung3=int:1", "rung4=int:1"},
                                 "PageRung",
                                 3},
+                      SlideCase{"RungLevelsOneToEight",
+                                {"rung1=int:1", "rung2=int:1", "rung3=int:1", "rung4=int:1",
+                                 "rung5=int:1", "rung6=int:1", "rung7=int:1", "rung8=int:1"},
+                                "PageRung",
+                                7},
                       SlideCase{"OnlyTheFirstLevel", {"truc1=int:1"}, "PageTruc", 0},
                       SlideCase{"TrucTwelve", {"truc1=int:1", "truc12=int:1"}, "PageTruc", 11}),
     [](const auto& info) { return std::string(info.param.name); });

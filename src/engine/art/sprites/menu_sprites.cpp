@@ -1,5 +1,5 @@
 // Menu art at reference-screen size (pixelsPerUnit 1), pivots centred:
-// level plates and their glow, upgrade-tree nodes, shop cards and marks,
+// level plates and their glow, upgrade-tree nodes, shop cards, their glow and marks,
 // the menu's round icon buttons and the page arrows.
 #include <cmath>
 
@@ -93,6 +93,19 @@ Sprite ShopCard() {
     floor.Ellipse({100, 168}, 70, 14);
     c.Fill(floor, Color{0, 0, 0, 0.3f});
     DropShadow(d.image(), Color{0, 0, 0, 0.4f}, 0, 4, 4);
+    return d.Finish();
+}
+
+// The selected card's frame: a gold glow around the card's edge that leaves
+// its picture, name and price clear.
+Sprite ShopCardGlow() {
+    SpriteDraft d(232, 264, 116, 132, 1.0f, kInterfacePpu);
+    Canvas& c = d.canvas();
+    c.SetTransform({});
+    Path frame;
+    frame.RoundRect(16, 16, 200, 232, 26);
+    c.Stroke(frame, 6.0f, FromHex(0xFFE082));
+    Glow(d.image(), FromHex(0xFFC107), 10.0f, 1.0f);
     return d.Finish();
 }
 
@@ -202,6 +215,7 @@ void AddMenuSprites(SpriteCatalogue& out) {
     out["upgrade_node_lit"] = [] { return UpgradeNode(true); };
     out["upgrade_select"] = SelectRing;
     out["shop_card"] = ShopCard;
+    out["shop_card_glow"] = ShopCardGlow;
     out["mark_check"] = CheckMark;
     out["icon_music"] = [] { return RoundIcon(FromHex(0x7E57C2), FromHex(0x4527A0), MusicGlyph); };
     out["icon_video"] = [] { return RoundIcon(FromHex(0x66BB6A), FromHex(0x2E7D32), VideoGlyph); };
