@@ -34,3 +34,22 @@ def door(m, name, x, y):
 def thrower(m, name, x, y, reach=14, **p):
     """A grenade thrower facing left, throwing as far as x - reach."""
     return m.point("LinhNemBom", x, y, name=name, OutL=m.marker(x - reach, y, name=name + "Reach"), **p)
+
+
+# Burst rhythms of the fire traps (seconds into each cycle): (period, burn
+# starts, burn ends). A vent's spouts burn 2.26-3.1 of 3 s, a jet 2.03-3.0
+# of 3.4 s; an animator speed divides all three.
+VENT = (3.0, 2.26, 3.1)
+JET = (3.4, 2.03, 3.0)
+STEP = 0.02
+
+
+def after_burst(rhythm, step, speed=1.0, delay=0.0):
+    """The first step after `step` at which a burst has just ended (+ delay s)."""
+    period, _, end = (v / speed for v in rhythm)
+    s = step + 2
+    while True:
+        phase = (s * STEP - end - delay) % period
+        if phase < STEP * 1.5:
+            return s
+        s += 1
