@@ -56,5 +56,35 @@ TEST(MenuFlow, StartUpMenuTruc1FinishAndBackToTheMenuWithItsStars) {
     EXPECT_EQ(r.Pref("truc1Scroll"), 3);
 }
 
+TEST(MenuFlow, TheFinishBoardsNextLevelThenThePauseBoardsMenuShowTheNewUnlock) {
+    TempDir tmp;
+    // The finish board is left with the keyboard (its focus starts on Next),
+    // truc2 is paused with Escape and left for the menu with a tap.
+    std::string timeline =
+        "352 key down return\n353 key up return\n"
+        "360 tap Guide/Content/Ok\n360 tap truc1Button\n360 tap truc1Button\n";
+    timeline += ShiftedReplay(360);
+    // The run holds d (run right) to the end; the pad's d-pad right is d too.
+    timeline += "2290 key up d\n2300 key down return\n2301 key up return\n";
+    timeline += "2340 key down escape\n2341 key up escape\n";
+    timeline += "2350 tap Hub/GameplayUI/Boards/PauseCanvas/Panel/Menu\n";
+    MenuRun r = RunMenu(tmp, 2400, timeline, {},
+                        {"truc1Button.LevelButton.lvScroll", "truc2Button.LevelButton.canPlay",
+                         "truc3Button.LevelButton.canPlay",
+                         "truc2Button.LevelButton.iconLock.active", "PauseCanvas.active"},
+                        "Splash", /*firstLaunch=*/true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(LoadsAfterStart(r), (std::vector<std::string>{"Select", "truc1", "truc2", "Select"}))
+        << r.err;
+    EXPECT_EQ(r.At(2345)["PauseCanvas.active"], true);
+    EXPECT_EQ(r.Last()["truc1Button.LevelButton.lvScroll"], 3);
+    EXPECT_EQ(r.Last()["truc2Button.LevelButton.canPlay"], true);
+    EXPECT_EQ(r.Last()["truc2Button.LevelButton.iconLock.active"], false);
+    EXPECT_EQ(r.Last()["truc3Button.LevelButton.canPlay"], false);
+    // Leaving truc2 from the pause board saves nothing of it.
+    EXPECT_EQ(r.Pref("truc3"), 0);
+    EXPECT_EQ(r.Pref("truc1Scroll"), 3);
+}
+
 }  // namespace
 }  // namespace kv::test
