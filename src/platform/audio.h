@@ -19,7 +19,8 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
     std::string clip;
-    /// 0..1, multiplied by the master volume; changes apply to a playing clip.
+    /// 0..1, multiplied by the music or effects volume and the master volume;
+    /// changes apply to a playing clip.
     float volume = 1;
     /// Playback rate 0.5..2 (higher and shorter above 1).
     float pitch = 1;
@@ -57,6 +58,12 @@ namespace Audio {
 /// The level of everything heard, 0..1 (the listener's volume).
 void SetMasterVolume(float volume);
 float masterVolume();
+/// Under the master: the level of music and jingles, and of everything else
+/// (effects, voices, loops), 0..1. A change reaches sounds already playing.
+void SetMusicVolume(float volume);
+float musicVolume();
+void SetEffectsVolume(float volume);
+float effectsVolume();
 }  // namespace Audio
 
 }  // namespace kv

@@ -22,6 +22,7 @@
 #include "engine/scene/data_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "platform/time.h"
 
 namespace kv {
@@ -153,6 +154,7 @@ int RunHeadless(int argc, char** argv) {
             }
         }
         rt->prefs->Save();
+        Settings::ApplyAudio();  // a --pref may have set a volume
         rt->world->onSceneLoaded = [&](const std::string& name) {
             nlohmann::ordered_json j;
             j["step"] = currentStep;

@@ -5,6 +5,7 @@
 #include "engine/prefs/save_dir.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 
 namespace kv {
 
@@ -61,6 +62,7 @@ std::unique_ptr<Runtime> Boot(const std::filesystem::path& dataDir,
         saveDir ? std::filesystem::path(*saveDir) : DefaultSaveDirectory();
     rt->prefs = OpenSqlitePrefStore(dir);
     Prefs::Install(rt->prefs.get());
+    Settings::ApplyAudio();
     rt->catalog = std::make_unique<SceneCatalog>(dataDir);
     rt->world = std::make_unique<World>();
     rt->world->MakeCurrent();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/null_audio_output.h"
 #include "engine/audio/source/audio_hook.h"
 #include "platform/audio.h"
@@ -24,6 +26,8 @@ protected:
         WorldFixture::TearDown();
         audio::SetAudioOutput(nullptr);
         Audio::SetMasterVolume(1);
+        Audio::SetMusicVolume(1);
+        Audio::SetEffectsVolume(1);
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
@@ -34,6 +38,7 @@ protected:
         if (clip == "hit") return 0.5;
         if (clip == "theme") return 30;
         if (clip == "ting") return 0.2;
+        if (clip == "theme_truc") return 30;
         return -1;
     }};
     AudioSource* hub = nullptr;
@@ -83,6 +88,25 @@ TEST_F(AudioSourceTest, VolumeChangesReachThePlayingVoiceAndMasterVolumeIsClampe
     Audio::SetMasterVolume(-2);
     EXPECT_EQ(Audio::masterVolume(), 0.0f);
     EXPECT_EQ(out.MasterVolume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, MusicAndEffectsHaveVolumesOfTheirOwn) {
+    music->clip = "theme_truc";  // a theme of the catalogue: the music volume
+    music->Play();
+    Audio::SetMusicVolume(0.5f);
+    Audio::SetEffectsVolume(0.25f);
+    Ticks(1);
+    EXPECT_FLOAT_EQ(out.VoiceVolume(music->voice()), 0.5f) << "a playing theme follows at once";
+    hub->Play();
+    EXPECT_FLOAT_EQ(out.VoiceVolume(hub->voice()), 0.8f * 0.25f);
+    hub->PlayOneShot("ting", 0.5f);
+    EXPECT_FLOAT_EQ(out.Events().back().volume, 0.4f * 0.25f);
+    Audio::SetEffectsVolume(3);
+    EXPECT_EQ(Audio::effectsVolume(), 1.0f);
+    Audio::SetMusicVolume(std::nanf(""));
+    EXPECT_EQ(Audio::musicVolume(), 1.0f) << "nonsense is the full default";
+    Ticks(1);
+    EXPECT_FLOAT_EQ(out.VoiceVolume(hub->voice()), 0.8f);
 }
 
 TEST_F(AudioSourceTest, TearingTheWorldDownLeavesNoLoopPlaying) {

@@ -14,5 +14,7 @@ namespace kv::audio {
 void SetAudioOutput(AudioOutput* output);
 /// The output in use (never null).
 AudioOutput& Output();
+/// The music volume for music and jingles, the effects volume for the rest.
+float BusVolume(std::string_view clip);
 
 }  // namespace kv::audio

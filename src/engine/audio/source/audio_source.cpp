@@ -17,6 +17,8 @@ namespace {
 
 AudioOutput* g_installed = nullptr;
 float g_master = 1;
+float g_music = 1;
+float g_effects = 1;
 
 AudioOutput& Fallback() {
     static SoundBank bank;
@@ -59,6 +61,26 @@ float Audio::masterVolume() {
     return g_master;
 }
 
+// The audio-source system brings playing voices to a new level next frame.
+void Audio::SetMusicVolume(float v) {
+    g_music = Clean(v, 0, 1, 1);
+}
+float Audio::musicVolume() {
+    return g_music;
+}
+void Audio::SetEffectsVolume(float v) {
+    g_effects = Clean(v, 0, 1, 1);
+}
+float Audio::effectsVolume() {
+    return g_effects;
+}
+
+float audio::BusVolume(std::string_view clip) {
+    const ClipInfo* info = SoundBank::Find(clip);
+    const bool music = info && (info->kind == ClipKind::Music || info->kind == ClipKind::Jingle);
+    return music ? g_music : g_effects;
+}
+
 // Worlds tear down without OnDestroy; a deleted source must not leave a
 // looping voice behind on the output that outlives it.
 AudioSource::~AudioSource() {
@@ -71,7 +93,7 @@ void AudioSource::Play() {
     voice_ = 0;
     // A source that is off cannot be heard (and OnDisable would cut it anyway).
     if (clip.empty() || !isActiveAndEnabled()) return;
-    const float v = mute ? 0.0f : Clean(volume, 0, 1, 0);
+    const float v = mute ? 0.0f : Clean(volume, 0, 1, 0) * audio::BusVolume(clip);
     voice_ = out.Play(clip, v, loop, Clean(pitch, 0.5f, 2, 1));
     if (!voice_) {
         ReportUnknown(clip);
@@ -83,7 +105,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::string_view name, float volumeScale) {
     if (name.empty() || !isActiveAndEnabled()) return;
-    const float v = mute ? 0.0f : Clean(volume * volumeScale, 0, 1, 0);
+    const float v = mute ? 0.0f : Clean(volume * volumeScale, 0, 1, 0) * audio::BusVolume(name);
     int id = audio::Output().Play(name, v, false, Clean(pitch, 0.5f, 2, 1));
     if (!id) {
         ReportUnknown(std::string(name));

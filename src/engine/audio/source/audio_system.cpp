@@ -48,7 +48,9 @@ void AudioSourceSystem::FrameUpdate(double /*dt*/, double unscaledDt) {
     std::erase_if(playing_, [&](const Ref<AudioSource>& r) {
         AudioSource* s = r.get();
         if (!s || !s->isPlaying()) return true;
-        const float v = s->mute || std::isnan(s->volume) ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f);
+        const float v = s->mute || std::isnan(s->volume)
+                            ? 0.0f
+                            : std::clamp(s->volume, 0.0f, 1.0f) * BusVolume(s->clip);
         if (v != s->appliedVolume) {
             s->appliedVolume = v;
             if (s->voice()) out.SetVoiceVolume(s->voice(), v);
