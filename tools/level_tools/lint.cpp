@@ -64,7 +64,7 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
     const float hudLine = viewTop - kHudShare * 2 * camSize;
 
     std::vector<Box> solids, kills;
-    int gates = 0, scrolls = 0, checkpoints = 0;
+    int gates = 0, scrolls = 0, checkpoints = 0, bosses = 0;
     std::vector<std::pair<std::string, std::pair<float, float>>> pickups, standing;
     bool hasStart = false;
     std::pair<float, float> start{0, 0};
@@ -94,13 +94,16 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
                 {n, p->first - w / 2, p->first + w / 2, p->second - h / 2, p->second + h / 2});
         }
         if (t == "gate") ++gates;
+        if (t == "OrochiBoss") ++bosses;
         if (t == "pickup_scroll" || HoldsScroll(o)) ++scrolls;
         if (t == "checkpoint") ++checkpoints;
         if (t.rfind("pickup_", 0) == 0 && p) pickups.push_back({n, *p});
         if ((t == "gate" || t == "checkpoint") && p) standing.push_back({n, *p});
     }
 
-    if (gates != 1) fail("needs exactly one exit gate, has " + std::to_string(gates));
+    // The boss level ends with the boss's death, not at a gate.
+    if (bosses > 0 && gates != 0) fail("a boss level has no exit gate, has " + std::to_string(gates));
+    if (bosses == 0 && gates != 1) fail("needs exactly one exit gate, has " + std::to_string(gates));
     if (scrolls != 3) fail("needs exactly three scrolls, has " + std::to_string(scrolls));
     if (checkpoints < 1) fail("needs at least one checkpoint");
 

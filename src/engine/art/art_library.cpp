@@ -16,6 +16,7 @@ ArtLibrary::ArtLibrary() {
     AddTrapSprites(makers_);
     AddMenuSprites(makers_);
     AddDisguiseSprites(makers_);
+    AddBossSprites(makers_);
 }
 
 ArtLibrary& ArtLibrary::Shared() {

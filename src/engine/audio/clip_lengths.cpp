@@ -6,7 +6,7 @@ namespace kv::audio {
 namespace {
 
 // clang-format off
-constexpr std::array<StoredLength, 120> kLengths{{
+constexpr std::array<StoredLength, 124> kLengths{{
     {"impact_wood_1", 0x0000000000000000ull, 15435},
     {"impact_wood_2", 0x0000000000000000ull, 15435},
     {"impact_wood_3", 0x0000000000000000ull, 15435},
@@ -123,6 +123,10 @@ constexpr std::array<StoredLength, 120> kLengths{{
     {"enemy_death_3", 0x0000000000000000ull, 39690},
     {"cage_guard", 0x0000000000000000ull, 26460},
     {"boss_roar", 0x0000000000000000ull, 79380},
+    {"boss_hurt_1", 0x0000000000000000ull, 30870},
+    {"boss_hurt_2", 0x0000000000000000ull, 30870},
+    {"boss_death", 0x0000000000000000ull, 127890},
+    {"boss_blast", 0x0000000000000000ull, 52920},
     {"jingle_startup", 0x6f0fc016882a763cull, 153860},
     {"jingle_lives", 0xd2a29c2c5ac09378ull, 164228},
     {"jingle_game_over", 0x763ba0a522912916ull, 228255},

@@ -153,6 +153,10 @@ const std::array kEntries{
     Entry{{"enemy_death_3", V, "dying groan, third take"}, sfx::EnemyDeath, 3},
     Entry{{"cage_guard", V, "caged soldier's jeer: \"heh heh\""}, sfx::CageGuard, 1},
     Entry{{"boss_roar", V, "serpent's hissing growl"}, sfx::BossRoar, 1},
+    Entry{{"boss_hurt_1", V, "serpent stung: hiss and snarl"}, sfx::BossHurt, 1},
+    Entry{{"boss_hurt_2", V, "serpent stung, higher"}, sfx::BossHurt, 2},
+    Entry{{"boss_death", V, "serpent's dying roar and fall"}, sfx::BossDeath, 1},
+    Entry{{"boss_blast", E, "black blast leaving the jaws: whoosh and boom"}, sfx::BossBlast, 1},
     // Jingles and music: song texts in data/music.
     Entry{{"jingle_startup", ClipKind::Jingle, "start-up screen jingle"}, nullptr, 0},
     Entry{{"jingle_lives", ClipKind::Jingle, "last life lost: the revive offer"}, nullptr, 0},

@@ -1,5 +1,7 @@
 #include "engine/scene/tiled_scene_source.h"
 
+#include <cctype>
+
 #include "engine/scene/data_error.h"
 #include "engine/scene/tiled_objects.h"
 #include "engine/scene/tiled_terrain.h"
@@ -66,7 +68,10 @@ nlohmann::json TiledSceneSource::Describe(const tiled::Map& map,
                 tiled::PropertyValue(p, *f, map.file + ": map", [](int) { return std::string(); });
         }
     }
-    (*camera)["template"] = "camera_" + frame.world;
+    // Camera templates are named in lower case ("camera_boss" for "Boss").
+    std::string cameraWorld = frame.world;
+    for (char& c : cameraWorld) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    (*camera)["template"] = "camera_" + cameraWorld;
 
     nlohmann::json objects = prelude["head"];
     tiled::BuildTerrain(map, frame, objects);

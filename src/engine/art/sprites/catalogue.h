@@ -15,5 +15,6 @@ void AddSoldierSprites(SpriteCatalogue& out);    // soldier frames, shield, muzz
 void AddTrapSprites(SpriteCatalogue& out);       // traps, hazards, weather strips
 void AddMenuSprites(SpriteCatalogue& out);       // level plates, tree nodes, shop cards, menu icons
 void AddDisguiseSprites(SpriteCatalogue& out);   // the shop's further disguises
+void AddBossSprites(SpriteCatalogue& out);       // the serpent boss, its effects, gate and health bar
 
 }  // namespace kv::art

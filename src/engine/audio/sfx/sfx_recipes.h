@@ -90,5 +90,8 @@ PcmClip EnemyDeath(int variant);
 PcmClip CageGuard(int variant);
 PcmClip BossRoar(int variant);
 PcmClip BossStab(int variant);
+PcmClip BossHurt(int variant);
+PcmClip BossDeath(int variant);
+PcmClip BossBlast(int variant);
 
 }  // namespace kv::sfx

@@ -457,4 +457,64 @@ PcmClip BossStab(int variant) {
     return Finish(b, {.peak = 0.7f, .reverb = 0.1f});
 }
 
+PcmClip BossHurt(int variant) {
+    // The serpent stung: a sharp hiss over a short pained snarl.
+    Rng rng = Seeded("boss_hurt", variant);
+    StereoBuffer b = MakeBuffer(0.7f);
+    const float k = variant == 1 ? 1.0f : 1.12f;
+    const std::array<Syllable, 1> s{{
+        {.onset = 'h',
+         .vowel = 'a',
+         .vowelEnd = 'e',
+         .seconds = 0.38f,
+         .pitch = {120 * k, 85 * k},
+         .breath = 0.45f,
+         .vibratoCents = 90.0f},
+    }};
+    AddVoice(b, rng, 0.02f, s, 0.5f, 1.0f, 0.0f);
+    AddNoise(b, rng, 0.0f,
+             {.seconds = 0.3f, .band = Band::High, .hz = {5200, 3000}, .q = 1.0f, .gain = 0.3f});
+    return Finish(b, {.peak = 0.7f, .reverb = 0.2f, .room = 0.6f});
+}
+
+PcmClip BossDeath(int variant) {
+    // The serpent's last cry: a long falling roar that chokes into a hiss
+    // and a heavy body striking the ground.
+    Rng rng = Seeded("boss_death", variant);
+    StereoBuffer b = MakeBuffer(2.9f);
+    const std::array<Syllable, 2> s{{
+        {.onset = 'k',
+         .vowel = 'a',
+         .vowelEnd = 'o',
+         .seconds = 1.4f,
+         .pitch = {95, 48},
+         .breath = 0.5f,
+         .vibratoCents = 160.0f},
+        {.onset = 'h', .vowel = 'o', .vowelEnd = 'u', .seconds = 0.8f, .pitch = {50, 38}, .breath = 0.8f},
+    }};
+    AddVoice(b, rng, 0.0f, s, 0.6f, 1.0f, 0.0f);
+    AddNoise(b, rng, 1.2f,
+             {.seconds = 0.9f, .band = Band::High, .hz = {3000, 1200}, .q = 0.8f, .attack = 0.2f,
+              .gain = 0.2f});
+    const std::array<Mode, 3> thud{{{48, 0.6f, 1.0f}, {75, 0.4f, 0.6f}, {140, 0.2f, 0.3f}}};
+    AddModes(b, rng, 1.9f, thud, 0.9f, 0.0f);
+    AddNoise(b, rng, 1.9f,
+             {.seconds = 0.5f, .band = Band::Low, .hz = {500, 120}, .q = 0.9f, .gain = 0.5f});
+    return Finish(b, {.peak = 0.85f, .reverb = 0.3f, .room = 0.8f});
+}
+
+PcmClip BossBlast(int variant) {
+    // The black blast leaving its jaws: a deep inhaled whoosh and a dark boom.
+    Rng rng = Seeded("boss_blast", variant);
+    StereoBuffer b = MakeBuffer(1.2f);
+    AddNoise(b, rng, 0.0f,
+             {.seconds = 0.35f, .band = Band::Band, .hz = {200, 900}, .q = 1.2f, .attack = 0.25f,
+              .gain = 0.5f});
+    AddTone(b, 0.3f,
+            {.wave = Wave::Sine, .hz = {90, 40}, .seconds = 0.7f, .attack = 0.005f, .gain = 0.7f});
+    AddNoise(b, rng, 0.3f,
+             {.seconds = 0.6f, .band = Band::Low, .hz = {900, 150}, .q = 0.8f, .gain = 0.5f});
+    return Finish(b, {.peak = 0.8f, .reverb = 0.25f, .room = 0.7f});
+}
+
 }  // namespace kv::sfx
