@@ -300,6 +300,9 @@ void AnimationSystem::Step(Animator& a, double dt, bool onScreen) {
     const bool includeStart = s.justEntered;
     s.justEntered = false;
     s.time = t1;
+    // Asleep off screen: a clip of sprites and colours without events only
+    // lets its time run (a level's many spinning pickups).
+    if (!onScreen && st.clip->events.empty() && OnlyVisuals(*st.clip)) return;
     // Off screen nobody sees the frames: time, transitions, events and
     // whatever moves or switches objects go on, sprites and colours wait.
     ApplyPose(a, onScreen);

@@ -335,9 +335,7 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
     }
     // Compared every step so a field written anywhere takes effect at once;
     // a few words of plain compare per collider, no hashing.
-    static std::vector<uint32_t> words;
-    GeometryWords(col, words);
-    if (words != c.geometry) {
+    if (!GeometryMatches(col, c.geometry)) {
         BuildFixtures(c);
         return;
     }

@@ -83,13 +83,15 @@ bool Affine2::Near(const Affine2& o, float eps) const {
     return near(ex, o.ex) && near(ey, o.ey) && near(t, o.t);
 }
 
-void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out) {
-    out.clear();
-    auto word = [&](uint32_t w) { out.push_back(w); };
+namespace {
+
+// Feeds the geometry words of a collider, in order, to `word`.
+template <class Sink>
+void ForEachGeometryWord(const Collider2D& c, Sink&& word) {
     auto num = [&](float f) {
         uint32_t w;
         std::memcpy(&w, &f, sizeof w);  // bits, so a NaN stays equal to itself
-        out.push_back(w);
+        word(w);
     };
     auto vec = [&](Vec2 v) {
         num(v.x);
@@ -130,6 +132,25 @@ void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out) {
             break;
         }
     }
+}
+
+}  // namespace
+
+void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out) {
+    out.clear();
+    ForEachGeometryWord(c, [&](uint32_t w) { out.push_back(w); });
+}
+
+bool GeometryMatches(const Collider2D& c, const std::vector<uint32_t>& words) {
+    // Walks the words without building them: this runs for every collider
+    // every step.
+    size_t i = 0;
+    bool same = true;
+    ForEachGeometryWord(c, [&](uint32_t w) {
+        same = same && i < words.size() && words[i] == w;
+        ++i;
+    });
+    return same && i == words.size();
 }
 
 std::vector<std::vector<b2Vec2>> ConvexPieces(std::vector<b2Vec2> outline) {

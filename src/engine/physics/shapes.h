@@ -27,6 +27,9 @@ struct Affine2 {
 /// The fields that decide a collider's geometry, as raw words: two colliders
 /// have the same shape exactly when their words are equal. Fills `out`.
 void GeometryWords(const Collider2D& c, std::vector<uint32_t>& out);
+/// Whether the collider's geometry words are `words` (GeometryWords, compared
+/// in place).
+bool GeometryMatches(const Collider2D& c, const std::vector<uint32_t>& words);
 
 /// Adds the collider's fixtures to `body`. Degenerate geometry is reported
 /// (naming the object) and yields no fixture.

@@ -129,10 +129,26 @@ void PressAndClick(Button* b) {
     if (Button* still = keep.get()) still->Click();
 }
 
+}  // namespace
+namespace ui {
+FocusScope* DrivenScopeOf(const std::vector<Ref<FocusScope>>& scopes);
+}  // namespace ui
+namespace {
+
 class FocusNavigator : public EngineSystem {
 public:
+    /// Every scope enabled in this world (some since disabled or gone): the
+    /// navigator looks through these, not through every component, each frame.
+    std::vector<Ref<FocusScope>> scopes;
+
+    void Register(FocusScope& s) {
+        for (const auto& r : scopes)
+            if (r.get() == &s) return;
+        scopes.emplace_back(&s);
+    }
     void FrameUpdate(double, double) override {
-        FocusScope* scope = ui::DrivenScope(*world);
+        std::erase_if(scopes, [](const Ref<FocusScope>& r) { return !r.get(); });
+        FocusScope* scope = ui::DrivenScopeOf(scopes);
         const HandleId scopeId = scope ? scope->handle() : HandleId{};
         std::vector<Control> controls;
         if (scope) Collect(*scope->gameObject(), *scope, std::nullopt, controls);
@@ -203,6 +219,7 @@ private:
 
 void FocusScope::OnEnable() {
     openedAt_ = ++g_openSeq;
+    if (auto* nav = gameObject()->world().GetSystem<FocusNavigator>()) nav->Register(*this);
 }
 
 bool FocusScope::ModalOpen(const GameObject* except) {
@@ -244,14 +261,25 @@ HandleId FocusedWidget() {
     return g_visible ? g_focused : HandleId{};
 }
 
+namespace {
+const std::vector<Ref<FocusScope>>& ScopesOf(const World& world) {
+    static const std::vector<Ref<FocusScope>> none;
+    const auto* nav = world.GetSystem<FocusNavigator>();
+    return nav ? nav->scopes : none;
+}
+}  // namespace
+
 FocusScope* DrivenScope(const World& world) {
-    static const ClassInfo* scopeClass = FindClass(typeid(FocusScope));
+    return DrivenScopeOf(ScopesOf(world));
+}
+
+FocusScope* DrivenScopeOf(const std::vector<Ref<FocusScope>>& scopes) {
     FocusScope* bestModal = nullptr;
     FocusScope* bestPlain = nullptr;
     int bestOrder = 0;
-    for (Component* c : world.LiveComponents()) {
-        if (&c->classInfo() != scopeClass || !c->isActiveAndEnabled()) continue;
-        auto* s = static_cast<FocusScope*>(c);
+    for (const auto& r : scopes) {
+        FocusScope* s = r.get();
+        if (!s || !s->isActiveAndEnabled()) continue;
         if (s->modal) {
             const int order = RootCanvasOrder(*s->gameObject());
             if (!bestModal || order > bestOrder ||
@@ -267,10 +295,9 @@ FocusScope* DrivenScope(const World& world) {
 }
 
 bool ModalScopeOpen(const World& world, const GameObject* except) {
-    static const ClassInfo* scopeClass = FindClass(typeid(FocusScope));
-    for (Component* c : world.LiveComponents()) {
-        if (&c->classInfo() != scopeClass || !c->isActiveAndEnabled()) continue;
-        auto* s = static_cast<FocusScope*>(c);
+    for (const auto& r : ScopesOf(world)) {
+        const FocusScope* s = r.get();
+        if (!s || !s->isActiveAndEnabled()) continue;
         if (s->modal && s->gameObject() != except) return true;
     }
     return false;
