@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -147,6 +148,7 @@ private:
 }  // namespace
 
 int RunWindowed(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     FrontendOptions o;
     if (std::string err = ParseFrontendOptions(argc, argv, o); !err.empty()) {
         std::fprintf(stderr, "kavelor: %s (see --help)\n", err.c_str());
@@ -334,6 +336,8 @@ int RunWindowed(int argc, char** argv) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     std::string lastScene = world->sceneName();
+    std::string shownScene;  // the scene of the last frame presented
+    auto lastPresent = started;
 
     while (running) {
         recorder.SetStep(frame);
@@ -411,6 +415,19 @@ int RunWindowed(int argc, char** argv) {
                 screenshotRequested = false;
             }
             video->Present();
+            const auto presented = std::chrono::steady_clock::now();
+            if (world->sceneName() != shownScene) {
+                // What the player waits for: start-up, or the frame that loads a scene.
+                shownScene = world->sceneName();
+                const auto secs = [](auto d) { return std::chrono::duration<double>(d).count(); };
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "frame: first of '%s' at %.3f s, %.3f s after the frame before",
+                              shownScene.c_str(), secs(presented - started),
+                              secs(presented - lastPresent));
+                Log(line);
+            }
+            lastPresent = presented;
             if (finalFrame) running = false;
         } else {
             SDL_Delay(20);

@@ -18,6 +18,14 @@ namespace {
 constexpr float kShadowOffset = 2.0f;
 constexpr float kShadowAlpha = 0.55f;
 
+// The part of an item's bounds on the screen, in logical pixels.
+double VisibleArea(const DrawItem& it) {
+    const SDL_FRect b = Bounds(it);
+    const float w = std::min(b.x + b.w, kScreenWidth) - std::max(b.x, 0.0f);
+    const float h = std::min(b.y + b.h, kScreenHeight) - std::max(b.y, 0.0f);
+    return w > 0 && h > 0 ? static_cast<double>(w) * h : 0.0;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
@@ -61,12 +69,15 @@ void WorldRenderer::Render(World& world, float outputScale) {
         }
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);
+    double covered = 0;
     for (const DrawItem& it : items_) {
+        covered += VisibleArea(it);
         Submit(renderer_, it);
         if (it.shineWidth > 0.0f && it.angle == 0.0)
             shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
     }
     stats_.drawn = static_cast<int>(items_.size());
+    stats_.screensCovered = covered / (kScreenWidth * kScreenHeight);
 }
 
 void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,

@@ -31,6 +31,8 @@ class ParticleDrawer;
 struct WorldStats {
     int drawn = 0;
     int culled = 0;
+    /// The drawn items' on-screen areas added up, in screens (overdraw).
+    double screensCovered = 0;
 };
 
 class WorldRenderer {

@@ -1,0 +1,146 @@
+// The game binary as a player starts it (offscreen video, a dummy sound
+// device, so sound is synthesised and mixed for real): how long until the
+// first frame of a scene is on screen, and how much memory a run holds at
+// its peak across level loads. Each iteration is one run of the binary.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    bool ok = false;
+    std::string log;     // the console (run with --verbose)
+    double peakMb = 0;   // the child's peak resident set
+};
+
+Run RunGame(std::vector<std::string> args) {
+    Run r;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("kavelor-winbench-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path err = dir / "console.txt";
+    args.insert(args.end(), {"--verbose", "--save-dir", (dir / "save").string()});
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+        if (!freopen(err.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(KV_GAME_BINARY)};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(KV_GAME_BINARY, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.log = ss.str();
+    fs::remove_all(dir);
+    return r;
+}
+
+// "frame: first of 'NAME' at S s, D s after the frame before": S, or D when
+// `afterFrameBefore`; negative when the scene never showed.
+double FirstFrame(const std::string& log, const std::string& scene, bool afterFrameBefore) {
+    const std::regex re("frame: first of '" + scene + "' at ([0-9.]+) s, ([0-9.]+) s");
+    std::smatch m;
+    if (!std::regex_search(log, m, re)) return -1;
+    return std::stod(m[afterFrameBefore ? 2 : 1].str());
+}
+
+// From starting the binary to the first frame of `scene` on screen.
+void BM_StartUpToFirstFrame(benchmark::State& state, const char* scene) {
+    for (auto _ : state) {
+        Run r = RunGame({"--scene", scene, "--frames", "3"});
+        const double s = FirstFrame(r.log, scene, false);
+        if (!r.ok || s < 0) {
+            state.SkipWithError("the run failed or never showed the scene");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Splash, "Splash")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Select, "Select")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, truc1, "truc1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+fs::path WriteTimeline(const std::string& text) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("kavelor-winbench-" + std::to_string(::getpid()) + ".input");
+    std::ofstream(file) << text;
+    return file;
+}
+
+// A level loaded from the menu during play: the frame that loads it, from
+// the one before to the level's first frame.
+void BM_LevelLoadFromMenu(benchmark::State& state) {
+    const fs::path input = WriteTimeline("10 load truc1\n");
+    for (auto _ : state) {
+        Run r = RunGame({"--scene", "Select", "--frames", "20", "--input", input.string()});
+        const double s = FirstFrame(r.log, "truc1", true);
+        if (!r.ok || s < 0) {
+            state.SkipWithError("the run failed or never showed the level");
+            break;
+        }
+        state.SetIterationTime(s);
+    }
+    fs::remove(input);
+}
+BENCHMARK(BM_LevelLoadFromMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Peak memory of a run with sound that loads a level every two seconds,
+// going through the seven truc levels `range(0)` times: flat means the
+// peak does not grow with the number of loads.
+void BM_PeakMemoryOverLevelLoads(benchmark::State& state) {
+    const int loads = static_cast<int>(state.range(0));
+    std::string timeline = "1 key down d\n";
+    for (int i = 0; i < loads; ++i)
+        timeline += std::to_string(100 * (i + 1)) + " load truc" + std::to_string(i % 7 + 1) + "\n";
+    const fs::path input = WriteTimeline(timeline);
+    double peak = 0;
+    for (auto _ : state) {
+        Run r = RunGame({"--scene", "truc1", "--frames", std::to_string(100 * (loads + 1)),
+                         "--input", input.string()});
+        if (!r.ok) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        peak = r.peakMb;
+    }
+    state.counters["peak_MB"] = peak;
+    fs::remove(input);
+}
+BENCHMARK(BM_PeakMemoryOverLevelLoads)->Arg(1)->Arg(14)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace kv
