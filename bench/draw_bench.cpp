@@ -38,8 +38,8 @@ struct Screen {
         video = render::Video::Open(o, error);
         if (!video) return;
         ui::SetScreenSize(1280, 720);
-        textures = std::make_unique<render::TextureCache>(video->renderer(),
-                                                         art::ArtLibrary::Shared());
+        textures =
+            std::make_unique<render::TextureCache>(video->renderer(), art::ArtLibrary::Shared());
         texts = std::make_unique<render::TextCache>(
             video->renderer(),
             std::vector<std::filesystem::path>{std::filesystem::path(KV_SOURCE_DATA_DIR) / "fonts",
@@ -81,7 +81,7 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene) {
         // Past the level-start fade; then the ninja runs on.
         for (int i = 0; i < 100; ++i) world.Tick(0.02);
         InputState::Press("d");
-        double screens = 0, drawn = 0;
+        double screens = 0, blended = 0, drawn = 0;
         for (auto _ : state) {
             state.PauseTiming();
             world.Tick(0.02);
@@ -93,19 +93,27 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene) {
             screen.texts->EndFrame();
             screen.video->Present();
             screens += screen.worldRenderer->stats().screensCovered;
+            blended += screen.worldRenderer->stats().screensBlended;
             drawn += screen.worldRenderer->stats().drawn;
         }
         InputState::Release("d");
         const double n = static_cast<double>(state.iterations());
         state.counters["screens"] = screens / n;
+        state.counters["blended"] = blended / n;
         state.counters["items"] = drawn / n;
     }
     Prefs::Install(nullptr);
     SetLogToStderr(true);
 }
-BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc1, "truc1")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc4, "truc4")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc7, "truc7")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc1, "truc1")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc4, "truc4")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_DrawLevelFrame, truc7, "truc7")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 }  // namespace kv

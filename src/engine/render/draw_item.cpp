@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture_cache.h"
+
 namespace kv::render {
 namespace {
 Uint8 ToByte(float v) {
@@ -19,10 +21,33 @@ void Submit(SDL_Renderer* r, const DrawItem& it) {
         SDL_SetTextureColorMod(it.texture, ToByte(it.r), ToByte(it.g), ToByte(it.b));
     SDL_SetTextureAlphaMod(it.texture, ToByte(it.a));
     const SDL_Rect* src = it.src.w > 0 ? &it.src : nullptr;
+    // Unblended is the same picture for opaque pixels, at a fraction of the
+    // fill cost; the texture keeps its mode for every other draw.
+    const bool solid = it.opaque && it.a >= 1.0f;
+    if (solid) SDL_SetTextureBlendMode(it.texture, SDL_BLENDMODE_NONE);
     if (it.angle == 0.0 && it.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(r, it.texture, src, &it.dst);
     else
         SDL_RenderCopyExF(r, it.texture, src, &it.dst, it.angle, &it.centre, it.flip);
+    if (solid) SDL_SetTextureBlendMode(it.texture, it.blend);
+}
+
+void CropToVisible(DrawItem& it, const SpriteTexture& tex) {
+    it.blend = tex.blend;
+    const SDL_Rect v = tex.visible;
+    if (v.w <= 0 || tex.width <= 0 || tex.height <= 0) return;
+    it.opaque = tex.opaque;
+    if (v.w == tex.width && v.h == tex.height) return;
+    const float kx = it.dst.w / static_cast<float>(tex.width);
+    const float ky = it.dst.h / static_cast<float>(tex.height);
+    // A mirrored draw shows the texture's right margin on the left.
+    const int left = (it.flip & SDL_FLIP_HORIZONTAL) ? tex.width - v.x - v.w : v.x;
+    const int top = (it.flip & SDL_FLIP_VERTICAL) ? tex.height - v.y - v.h : v.y;
+    const float ox = static_cast<float>(left) * kx, oy = static_cast<float>(top) * ky;
+    it.dst = {it.dst.x + ox, it.dst.y + oy, static_cast<float>(v.w) * kx,
+              static_cast<float>(v.h) * ky};
+    it.centre = {it.centre.x - ox, it.centre.y - oy};  // the same point on screen
+    it.src = v;
 }
 
 SDL_FRect Bounds(const DrawItem& it) {

@@ -17,7 +17,10 @@ struct DrawItem {
     std::uint32_t sub = 0;  // particle index inside one system
     SDL_Texture* texture = nullptr;
     bool premultiplied = false;
-    SDL_Rect src{};  // w == 0: the whole texture
+    /// Opaque where it is drawn (src): without a fade it is copied unblended.
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the texture's own mode
+    SDL_Rect src{};                             // w == 0: the whole texture
     SDL_FRect dst{};
     SDL_FPoint centre{};  // rotation centre inside dst
     double angle = 0;     // degrees clockwise on screen
@@ -35,6 +38,10 @@ inline bool DrawsBefore(const DrawItem& x, const DrawItem& y) {
     if (x.seq != y.seq) return x.seq < y.seq;
     return x.sub < y.sub;
 }
+
+/// Narrows an item that shows a whole texture to the part of it that shows
+/// (its transparent margins cost no fill), keeping its place and rotation.
+void CropToVisible(DrawItem& item, const SpriteTexture& tex);
 
 /// Submits one item (tint applied to its texture first).
 void Submit(SDL_Renderer* r, const DrawItem& item);

@@ -23,6 +23,15 @@ struct SpriteTexture {
     float pivotX = 0, pivotY = 0;
     float pixelsPerUnit = 64;
     bool premultiplied = false;
+    /// The smallest rectangle holding every pixel that shows (w == 0: none
+    /// does); world drawing copies only this part, so transparent margins
+    /// cost no fill.
+    SDL_Rect visible{};
+    /// Every pixel of the texture is fully opaque: drawn without a fade it
+    /// needs no blending.
+    bool opaque = false;
+    /// How the texture blends when it does.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 /// Colour and alpha modulation for one draw of a texture with a tint in

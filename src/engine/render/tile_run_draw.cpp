@@ -54,6 +54,7 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
         it.dst.x = p.x - it.centre.x;
         it.dst.y = p.y - it.centre.y;
         it.angle = angle;
+        CropToVisible(it, *tex);
         if (it.angle == 0.0 && outputScale > 0) {
             // As for sprites: neighbours share a rounded edge, so no seam opens.
             const float x0 = std::round(it.dst.x * outputScale),

@@ -116,7 +116,10 @@ void Video::BeginFrame(SDL_Color clear) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     const SDL_FRect screen{0, 0, kScreenWidth, kScreenHeight};
+    // An opaque colour: written, not blended (a whole screen of fill).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &screen);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool Video::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

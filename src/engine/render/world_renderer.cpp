@@ -69,15 +69,18 @@ void WorldRenderer::Render(World& world, float outputScale) {
         }
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);
-    double covered = 0;
+    double covered = 0, blended = 0;
     for (const DrawItem& it : items_) {
-        covered += VisibleArea(it);
+        const double area = VisibleArea(it);
+        covered += area;
+        if (!it.opaque || it.a < 1.0f) blended += area;
         Submit(renderer_, it);
         if (it.shineWidth > 0.0f && it.angle == 0.0)
             shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
     }
     stats_.drawn = static_cast<int>(items_.size());
     stats_.screensCovered = covered / (kScreenWidth * kScreenHeight);
+    stats_.screensBlended = blended / (kScreenWidth * kScreenHeight);
 }
 
 void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
@@ -110,6 +113,8 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.dst.x = p.x - it.centre.x;
     it.dst.y = p.y - it.centre.y;
     it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
+    // A shine sweeps the whole sprite's rectangle.
+    if (sr.material.values().empty()) CropToVisible(it, *tex);
     if (it.angle == 0.0 && outputScale > 0) {
         // Neighbouring tiles share a rounded edge, so no gap opens between
         // them. The small bias keeps renderers that truncate (the software

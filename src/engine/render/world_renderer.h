@@ -33,6 +33,8 @@ struct WorldStats {
     int culled = 0;
     /// The drawn items' on-screen areas added up, in screens (overdraw).
     double screensCovered = 0;
+    /// The part of that drawn with blending (the rest is copied opaque).
+    double screensBlended = 0;
 };
 
 class WorldRenderer {
@@ -53,7 +55,8 @@ private:
                    float outputScale);
     void AddParticles(const ParticleSystem& ps, std::uint32_t seq);
     void AddText(const TextMesh& tm, const GameObject& obj, std::uint32_t seq, float outputScale);
-    void AddSkeleton(const SkeletonAnimation& sk, const GameObject& obj, std::uint32_t seq);  // skeleton_draw.cpp
+    void AddSkeleton(const SkeletonAnimation& sk, const GameObject& obj,
+                     std::uint32_t seq);  // skeleton_draw.cpp
     void AddTileRun(const TileRun& run, const GameObject& obj, std::uint32_t seq,
                     float outputScale);  // tile_run_draw.cpp
 
