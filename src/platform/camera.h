@@ -15,4 +15,10 @@ public:
     static void Reflect(ClassBuilder& b);
 };
 
+/// Shakes the drawn view for `seconds` (up to 2) by up to `strength` world
+/// units (up to 1), fading out; an explosion, a death, a boss's blow. The
+/// player's "screen shake" setting off keeps the view still, and the game's
+/// logic (positions, input) never sees the offset.
+void ShakeCamera(float strength, float seconds);
+
 }  // namespace kv

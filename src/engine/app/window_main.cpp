@@ -16,6 +16,7 @@
 
 #include "engine/app/focus_pause.h"
 #include "engine/app/frame_pacing.h"
+#include "engine/app/display_settings.h"
 #include "engine/app/frontend_options.h"
 #include "engine/runtime/game_actions.h"
 #include "engine/app/silent_audio_output.h"
@@ -240,7 +241,6 @@ int RunWindowed(int argc, char** argv) {
     SetWindowIcon(video->window());
     // No text entry in the game: keep input methods from popping up over it.
     SDL_StopTextInput();
-    const bool vsynced = video->vsynced();
     Log(std::string("video: ") + SDL_GetCurrentVideoDriver() + " display, " +
         video->rendererName() + " renderer");
 
@@ -329,6 +329,7 @@ int RunWindowed(int argc, char** argv) {
         rememberWindow();
     };
 
+    DisplaySettings display(*video);
     FocusPause focus(world, [&input] { input.ReleaseEverything(); });
     bool running = true;
     bool screenshotRequested = false;
@@ -389,6 +390,7 @@ int RunWindowed(int argc, char** argv) {
             pointers.Forget();
         }
         if (world->quitRequested) running = false;
+        if (!scripted) display.Follow();
 
         const bool minimised = (SDL_GetWindowFlags(video->window()) & SDL_WINDOW_MINIMIZED) != 0;
         if (!minimised || scripted) {
@@ -435,7 +437,7 @@ int RunWindowed(int argc, char** argv) {
 
         // A recording is paced at its 0.02 s steps so it plays at the real speed.
         if (const double budget =
-                o.record ? 0.02 : FrameBudgetSeconds(Application::targetFrameRate(), vsynced);
+                o.record ? 0.02 : display.FrameBudget(Application::targetFrameRate());
             budget > 0 && !scripted) {
             const double spent = (SDL_GetPerformanceCounter() - now) / freq;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -82,6 +82,15 @@ bool Video::vsynced() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+bool Video::SetVsync(bool on) {
+    if (software_) return !on;
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
+        LogWarning(std::string("video: cannot change vsync: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 bool Video::fullscreen() const {
     return (SDL_GetWindowFlags(window_) &
             (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;

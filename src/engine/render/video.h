@@ -34,6 +34,8 @@ public:
     /// Whether presenting waits for the display (the software renderer never does).
     bool vsynced() const;
 
+    /// Turns waiting for the display on or off; false when the renderer cannot.
+    bool SetVsync(bool on);
     bool fullscreen() const;
     void SetFullscreen(bool on);
     /// The window's size when not fullscreen (to remember between runs).

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/screen_shake.h"
 #include "engine/render/text_anchor.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/world.h"
 #include "platform/particles.h"
 #include "platform/reflect.h"
+#include "platform/settings.h"
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 
@@ -17,6 +19,8 @@ namespace {
 // A text's shadow: offset in logical pixels and opacity relative to the text.
 constexpr float kShadowOffset = 2.0f;
 constexpr float kShadowAlpha = 0.55f;
+// How much of a flash's opacity is left with "reduce flashing" on.
+constexpr float kReducedFlashAlpha = 0.45f;
 
 // The part of an item's bounds on the screen, in logical pixels.
 double VisibleArea(const DrawItem& it) {
@@ -46,6 +50,10 @@ Camera2D WorldRenderer::FindCamera(World& world) const {
 
 void WorldRenderer::Render(World& world, float outputScale) {
     camera_ = FindCamera(world);
+    // A shake moves the picture only; the game's logic never sees it.
+    const Vec2 shake = ShakeOffset(world);
+    camera_.centre.x += shake.x;
+    camera_.centre.y += shake.y;
     items_.clear();
     stats_ = {};
     std::uint32_t seq = 0;
@@ -67,6 +75,13 @@ void WorldRenderer::Render(World& world, float outputScale) {
             else if (info == tileRunClass_)
                 AddTileRun(static_cast<const TileRun&>(*c), obj, seq, outputScale);
         }
+    }
+    // "Reduce flashing": bolts, blasts, sparks and glows (the Effects layer)
+    // are drawn faint.
+    if (Settings::reduceFlashing()) {
+        static const int effects = SortingLayers::IndexOf("Effects");
+        for (DrawItem& it : items_)
+            if (it.layer == effects) it.a *= kReducedFlashAlpha;
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);
     double covered = 0, blended = 0;

@@ -6,6 +6,7 @@
 
 #include "game/level/effect_controller.h"
 #include "game/player/ninja_movement_script.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 
@@ -22,6 +23,7 @@ NinjaMovementScript* NinjaOf(GameObject* obj) {
 
 void Explode(Vec2 p, float radius) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(radius)) return;
+    ShakeCamera(0.18f, 0.35f);
     // Gather first: a handler may remove colliders while the blast is sent.
     std::vector<ObjectRef> hit;
     for (Collider2D* c : Physics2D::OverlapCircleAll(p, radius, Physics2D::kAllLayers)) {

@@ -8,6 +8,7 @@
 #include "game/player/xac_chet_chay.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/haptics.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -100,6 +101,7 @@ void NinjaMovementScript::iDie(std::string kind) {
     isDieing = true;
     dashing = false;
     Haptics::Rumble(0.7f, 0.3f);
+    ShakeCamera(0.22f, 0.3f);
 
     if (GameObject* t = camTarget.get()) t->transform().SetLocalPosition({});
     if (Rigidbody2D* rb = body()) rb->SetConstraints(kFreezeNone);

@@ -10,6 +10,7 @@
 #include "engine/art/art_library.h"
 #include "engine/input/pointer_router.h"
 #include "engine/input/sdl_input.h"
+#include "engine/render/screen_shake.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/ui_renderer.h"
@@ -17,7 +18,10 @@
 #include "engine/render/world_renderer.h"
 #include "engine/ui/screen.h"
 #include "offscreen.h"
+#include "platform/camera.h"
 #include "platform/particles.h"
+#include "platform/prefs.h"
+#include "platform/settings.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 #include "support/probe.h"
@@ -588,6 +592,48 @@ TEST_F(RenderTest, TwoThumbsHoldTwoOnScreenButtonsThroughTheLetterbox) {
     EXPECT_FALSE(jump->isPressed());
     input.Handle(finger(SDL_FINGERUP, 1, 240, 660));
     EXPECT_FALSE(left->isPressed());
+}
+
+// "Reduce flashing" draws the Effects layer (bolts, blasts, sparks) faint and
+// leaves the level as it is.
+TEST_F(RenderTest, ReduceFlashingDimsEffectsAndOnlyThem) {
+    OpenWindow();
+    Load("a", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+        {"name": "Bolt", "position": [-3, 0], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill", "sortingLayer": "Effects"}]},
+        {"name": "Soil", "position": [3, 0], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill"}]}]})");
+    auto plain = Frame("plain");
+    Prefs::SetInt(Settings::kReduceFlashing, 1);
+    auto reduced = Frame("reduced");
+    const SDL_Color bolt = plain->At(448, 360), dimBolt = reduced->At(448, 360);
+    EXPECT_LT(std::abs(dimBolt.r - kClear.r), std::abs(bolt.r - kClear.r) * 0.6)
+        << "the effect is drawn faint";
+    EXPECT_FALSE(IsClear(dimBolt)) << "but still seen";
+    const SDL_Color soil = plain->At(832, 360), sameSoil = reduced->At(832, 360);
+    EXPECT_NEAR(sameSoil.r, soil.r, 2);
+    EXPECT_NEAR(sameSoil.g, soil.g, 2);
+}
+
+// A shake moves the picture for a moment; the camera object never moves, and
+// with "screen shake" off nothing moves at all.
+TEST_F(RenderTest, AShakeMovesThePictureNotTheCamera) {
+    OpenWindow();
+    Load("a", OneSprite("coin_0"));
+    const Box still = Drawn(*Frame("still"));
+    ShakeCamera(1, 1);
+    const Box shaken = Drawn(*Frame("shaken"));
+    EXPECT_NE(shaken.minY, still.minY) << "the first moment of a shake lifts the view";
+    EXPECT_EQ(Scene::Find("Cam")->transform().position().y, 0.0f);
+    Ticks(60);  // over a second later
+    EXPECT_EQ(Drawn(*Frame("after")).minY, still.minY);
+
+    Prefs::SetInt(Settings::kScreenShake, 0);
+    ShakeCamera(1, 1);
+    EXPECT_EQ(Drawn(*Frame("off")).minY, still.minY);
+    Prefs::SetInt(Settings::kScreenShake, 1);
+    ShakeCamera(1, 1);
+    Prefs::SetInt(Settings::kScreenShake, 0);
+    EXPECT_EQ(Drawn(*Frame("turned_off")).minY, still.minY) << "turning it off stops one under way";
+    StopShake();
 }
 
 }  // namespace
