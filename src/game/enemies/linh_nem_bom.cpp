@@ -7,7 +7,6 @@
 #include "platform/animation.h"
 #include "platform/log.h"
 #include "platform/physics.h"
-#include "platform/random.h"
 
 namespace kv {
 
@@ -64,18 +63,14 @@ void LinhNemBom::Update() {
 
 void LinhNemBom::Hit(Vec2) {
     if (EnemyDead) return;
-    if (Random::Range(0, 99) <= crit) {
+    const walker::HitOutcome outcome = walker::TakeHit(hp, crit, true);
+    if (outcome != walker::HitOutcome::Wounded) {
         EnemyDead = true;
         iDied();
-        if (MainEventsLog* hub = mainEvent.get()) hub->CritHUD(transform().position());
+        if (outcome == walker::HitOutcome::Critical)
+            if (MainEventsLog* hub = mainEvent.get()) hub->CritHUD(transform().position());
         return;
     }
-    if (hp < 2) {
-        EnemyDead = true;
-        iDied();
-        return;
-    }
-    hp -= 1;
     if (Animator* a = anim.get()) a->SetTrigger("Hurt");
 }
 

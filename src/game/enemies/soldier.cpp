@@ -7,7 +7,6 @@
 #include "platform/animation.h"
 #include "platform/log.h"
 #include "platform/physics.h"
-#include "platform/random.h"
 #include "platform/time.h"
 
 namespace kv {
@@ -223,18 +222,14 @@ void Soldier::Wound(Vec2 at, bool shot) {
 
 void Soldier::Hit(Vec2) {
     if (EnemyDead) return;
-    if (RollsCrit() && Random::Range(0, 99) <= crit) {
+    const walker::HitOutcome outcome = walker::TakeHit(hp, crit, RollsCrit());
+    if (outcome != walker::HitOutcome::Wounded) {
         EnemyDead = true;
         Die();
-        if (MainEventsLog* hub = mainEvent.get()) hub->CritHUD(transform().position());
+        if (outcome == walker::HitOutcome::Critical)
+            if (MainEventsLog* hub = mainEvent.get()) hub->CritHUD(transform().position());
         return;
     }
-    if (hp < 2) {
-        EnemyDead = true;
-        Die();
-        return;
-    }
-    hp -= 1;
     Flinch();
     NonLethalHit();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/random.h"
+
 namespace kv::walker {
 
 void StepTowardX(Transform& t, float targetX, float maxStep) {
@@ -57,6 +59,13 @@ bool HitsPlayer(const RaycastHit2D& hit) {
 Vec2 PointOf(const ObjectRef& marker) {
     const GameObject* m = marker.get();
     return m ? m->transform().position().xy() : Vec2{};
+}
+
+HitOutcome TakeHit(int& hp, int crit, bool rollsCrit) {
+    if (rollsCrit && Random::Range(0, 99) <= crit) return HitOutcome::Critical;
+    if (hp < 2) return HitOutcome::Lethal;
+    hp -= 1;
+    return HitOutcome::Wounded;
 }
 
 }  // namespace kv::walker

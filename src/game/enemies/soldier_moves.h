@@ -58,4 +58,9 @@ bool HitsPlayer(const RaycastHit2D& hit);
 /// World position of a marker (a null marker reads as the origin).
 Vec2 PointOf(const ObjectRef& marker);
 
+/// What a shuriken's hit does: the critical roll comes first (rolled only
+/// when `rollsCrit`), then one hp is lost, or the last one.
+enum class HitOutcome { Critical, Lethal, Wounded };
+HitOutcome TakeHit(int& hp, int crit, bool rollsCrit);
+
 }  // namespace kv::walker
