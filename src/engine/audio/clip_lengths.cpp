@@ -127,10 +127,10 @@ constexpr std::array<StoredLength, 124> kLengths{{
     {"boss_hurt_2", 0x0000000000000000ull, 30870},
     {"boss_death", 0x0000000000000000ull, 127890},
     {"boss_blast", 0x0000000000000000ull, 52920},
-    {"jingle_startup", 0x6f0fc016882a763cull, 153860},
-    {"jingle_lives", 0xd2a29c2c5ac09378ull, 164228},
-    {"jingle_game_over", 0x763ba0a522912916ull, 228255},
-    {"finish", 0xafcea330c4a76208ull, 225118},
+    {"jingle_startup", 0xcd26c0b08dcde8afull, 153860},
+    {"jingle_lives", 0xbd7d90261073cf73ull, 164228},
+    {"jingle_game_over", 0x5c51033e9892f3bdull, 228255},
+    {"finish", 0xc96a1471a7c47219ull, 225118},
 }};
 // clang-format on
 

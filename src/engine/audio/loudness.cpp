@@ -1,6 +1,7 @@
 #include "engine/audio/loudness.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -41,16 +42,6 @@ Biquad HighPass(int rate) {
     return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
 }
 
-std::vector<double> KWeightedSquares(std::span<const float> x, int rate) {
-    Biquad shelf = Shelf(rate), pass = HighPass(rate);
-    std::vector<double> out(x.size());
-    for (size_t i = 0; i < x.size(); ++i) {
-        const double y = pass.Run(shelf.Run(x[i]));
-        out[i] = y * y;
-    }
-    return out;
-}
-
 double LufsOf(double meanSquare) {
     return -0.691 + 10.0 * std::log10(meanSquare);
 }
@@ -64,14 +55,26 @@ double IntegratedLoudness(std::span<const float> left, std::span<const float> ri
     const size_t block = static_cast<size_t>(0.4 * sampleRate);
     const size_t hop = block / 4;
     if (sampleRate <= 0 || frames < block || hop == 0) return kSilent;
-    const std::vector<double> l = KWeightedSquares(left.first(frames), sampleRate);
-    const std::vector<double> r = KWeightedSquares(right.first(frames), sampleRate);
-    // Prefix sums make every block's mean one subtraction.
-    std::vector<double> sum(frames + 1, 0.0);
-    for (size_t i = 0; i < frames; ++i) sum[i + 1] = sum[i] + l[i] + r[i];
+    // One pass over the K-weighted signal: a running sum, read at every
+    // block's start and end (blocks overlap by three quarters), so memory
+    // is a few blocks however long the clip.
+    Biquad shelfL = Shelf(sampleRate), passL = HighPass(sampleRate);
+    Biquad shelfR = shelfL, passR = passL;
+    std::deque<double> starts;  // the running sum at each open block's start
     std::vector<double> blocks;
-    for (size_t start = 0; start + block <= frames; start += hop)
-        blocks.push_back((sum[start + block] - sum[start]) / static_cast<double>(block));
+    blocks.reserve((frames - block) / hop + 1);
+    double sum = 0.0;
+    for (size_t i = 0;; ++i) {
+        if (i % hop == 0 && i + block <= frames) starts.push_back(sum);
+        if (i >= block && (i - block) % hop == 0) {
+            blocks.push_back((sum - starts.front()) / static_cast<double>(block));
+            starts.pop_front();
+        }
+        if (i == frames) break;
+        const double l = passL.Run(shelfL.Run(left[i]));
+        const double r = passR.Run(shelfR.Run(right[i]));
+        sum = sum + l * l + r * r;
+    }
 
     auto gatedMean = [&](double gateLufs) {
         double total = 0;

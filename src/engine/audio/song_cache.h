@@ -15,7 +15,7 @@ namespace kv::audio {
 
 /// Identity of a song's text and of the renderer that turns it into sound;
 /// bump kSongRenderRevision when rendering changes what a text sounds like.
-inline constexpr uint64_t kSongRenderRevision = 1;
+inline constexpr uint64_t kSongRenderRevision = 2;
 uint64_t SongKey(std::string_view songText);
 
 class SongCache {

@@ -33,7 +33,22 @@ std::vector<float> Softened(std::vector<float> note, float seconds) {
     return note;
 }
 
-void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuffer& out) {
+// Where a track's notes go: straight onto the master and, scaled by the
+// track's sends, onto the reverb and echo buses (no per-track buffer, so a long
+// song needs only the three).
+struct Mix {
+    StereoBuffer& master;
+    StereoBuffer& reverb;
+    StereoBuffer& echo;
+    const Track& track;
+    void Add(size_t start, const std::vector<float>& note, float pan) const {
+        master.AddMono(start, note, track.volume, pan);
+        if (track.reverb > 0.0f) reverb.AddMono(start, note, track.volume * track.reverb, pan);
+        if (track.echo > 0.0f) echo.AddMono(start, note, track.volume * track.echo, pan);
+    }
+};
+
+void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, const Mix& out) {
     const Track& track = song.tracks[trackIndex];
     const auto steps = TrackSteps(song, trackIndex);
     const float stepSec = song.StepSeconds();
@@ -50,9 +65,8 @@ void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuf
         const size_t start = synth::Frames(when);
         if (drums) {
             for (char hit : step.hits)
-                out.AddMono(start,
-                            Softened(RenderHit(track.instrument, hit, velocity, rng), 0.0005f),
-                            track.volume, track.pan);
+                out.Add(start, Softened(RenderHit(track.instrument, hit, velocity, rng), 0.0005f),
+                        track.pan);
             continue;
         }
         size_t held = 1;
@@ -70,8 +84,8 @@ void RenderTrack(const Song& song, size_t trackIndex, synth::Rng& rng, StereoBuf
                     ? (static_cast<float>(k) / static_cast<float>(step.degrees.size() - 1) - 0.5f) *
                           0.4f
                     : 0.0f;
-            out.AddMono(start, Softened(RenderNote(track.instrument, note, rng), 0.002f),
-                        track.volume, std::clamp(track.pan + spread, -1.0f, 1.0f));
+            out.Add(start, Softened(RenderNote(track.instrument, note, rng), 0.002f),
+                    std::clamp(track.pan + spread, -1.0f, 1.0f));
         }
     }
 }
@@ -82,25 +96,33 @@ PcmClip RenderSong(const Song& song) {
     const double seconds = song.Seconds();
     const size_t loopFrames = synth::Frames(static_cast<float>(seconds));
     const size_t frames = loopFrames + synth::Frames(kTailSeconds);
-    StereoBuffer master(frames), reverbBus(frames), echoBus(frames), track(frames);
+    auto sends = [&](float Track::*send) {
+        return std::any_of(song.tracks.begin(), song.tracks.end(),
+                           [&](const Track& t) { return t.*send > 0.0f; });
+    };
+    // A bus no track sends to stays empty rather than a song's length of silence.
+    StereoBuffer master(frames),
+        reverbBus(sends(&Track::reverb) || sends(&Track::echo) ? frames : 0),
+        echoBus(sends(&Track::echo) ? frames : 0);
     synth::Rng rng(synth::HashName(song.name));
-    for (size_t t = 0; t < song.tracks.size(); ++t) {
-        std::fill(track.left.begin(), track.left.end(), 0.0f);
-        std::fill(track.right.begin(), track.right.end(), 0.0f);
-        RenderTrack(song, t, rng, track);
-        master.Add(track, 0, 1.0f);
-        if (song.tracks[t].reverb > 0.0f) reverbBus.Add(track, 0, song.tracks[t].reverb);
-        if (song.tracks[t].echo > 0.0f) echoBus.Add(track, 0, song.tracks[t].echo);
+    for (size_t t = 0; t < song.tracks.size(); ++t)
+        RenderTrack(song, t, rng, Mix{master, reverbBus, echoBus, song.tracks[t]});
+    if (echoBus.Frames() > 0) {
+        synth::ApplyEcho(echoBus, song.echoSteps * song.StepSeconds(), song.echoFeedback, 0.8f,
+                         0.0f);
+        reverbBus.Add(echoBus, 0, 0.5f);
+        master.Add(echoBus, 0, 1.0f);
+        echoBus = StereoBuffer(0);
     }
-    synth::ApplyEcho(echoBus, song.echoSteps * song.StepSeconds(), song.echoFeedback, 0.8f, 0.0f);
-    reverbBus.Add(echoBus, 0, 0.5f);
-    master.Add(echoBus, 0, 1.0f);
-    synth::ApplyReverb(reverbBus, {.roomSize = song.reverbRoom,
-                                   .damping = 0.5f,
-                                   .wet = song.reverbWet * 3.0f,
-                                   .width = 1.0f,
-                                   .dry = 0.0f});
-    master.Add(reverbBus, 0, 1.0f);
+    if (reverbBus.Frames() > 0) {
+        synth::ApplyReverb(reverbBus, {.roomSize = song.reverbRoom,
+                                       .damping = 0.5f,
+                                       .wet = song.reverbWet * 3.0f,
+                                       .width = 1.0f,
+                                       .dry = 0.0f});
+        master.Add(reverbBus, 0, 1.0f);
+        reverbBus = StereoBuffer(0);
+    }
 
     synth::NormalisePeak(master, 1.0f);
     if (song.loop) {

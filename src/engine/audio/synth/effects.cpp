@@ -101,43 +101,50 @@ void ApplyLimiter(StereoBuffer& buffer, float ceiling, float releaseSeconds, boo
     // Running the end first makes the gain state at frame 0 equal to the state
     // after the last frame, so a looped clip does not jump at the seam.
     const size_t preRoll = circular ? std::min(n, Frames(releaseSeconds * 8.0f)) : 0;
-    const size_t total = preRoll + n + look;
     auto source = [&](size_t k) {
         // Frame of the k-th step: pre-roll from the end, the clip, then the look-ahead.
         if (circular) return (k + n - preRoll) % n;
         return std::min(k, n - 1);
     };
-    std::vector<float> need(total, 1.0f);
-    for (size_t k = 0; k < total; ++k) {
-        const size_t i = source(k);
+    auto needOf = [&](size_t i) {
         const float p = std::max(std::fabs(buffer.left[i]), std::fabs(buffer.right[i]));
-        need[k] = p > ceiling ? ceiling / p : 1.0f;
-    }
-    // Sliding minimum over the look-ahead window (monotonic queue).
-    std::vector<float> windowMin(total, 1.0f);
-    std::vector<size_t> queue(total);
-    size_t head = 0, tail = 0;
-    for (size_t k = total; k-- > 0;) {
-        while (tail > head && need[queue[tail - 1]] >= need[k]) --tail;
-        queue[tail++] = k;
-        while (queue[head] > k + look) ++head;
-        windowMin[k] = need[queue[head]];
-    }
+        return p > ceiling ? ceiling / p : 1.0f;
+    };
+    // The gain is applied in place one look-ahead behind the reading; only a
+    // loop reads frames again after they are done (its start, at the end).
+    std::vector<float> headNeed(circular ? look : 0);
+    for (size_t i = 0; i < headNeed.size(); ++i) headNeed[i] = needOf(i);
+    auto need = [&](size_t k) {
+        const size_t i = source(k);
+        return i < headNeed.size() ? headNeed[i] : needOf(i);
+    };
+    // Sliding minimum over the look-ahead window: a monotonic queue in a ring
+    // that never holds more than the window.
+    const size_t cap = look + 2;
+    std::vector<std::pair<size_t, float>> ring(cap);
+    size_t front = 0, count = 0, pushed = 0;
+    const size_t last = preRoll + n + look - 1;
     const float rel = 1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 0.001f) * kSampleRate));
     const float att = 1.0f / static_cast<float>(std::max<size_t>(look, 1));
     float gain = 1.0f;
-    std::vector<float> gains(n, 1.0f);
     for (size_t k = 0; k < preRoll + n; ++k) {
-        const float target = windowMin[k];
+        for (; pushed <= std::min(k + look, last); ++pushed) {
+            const float v = need(pushed);
+            while (count > 0 && ring[(front + count - 1) % cap].second >= v) --count;
+            ring[(front + count++) % cap] = {pushed, v};
+        }
+        while (ring[front].first < k) front = (front + 1) % cap, --count;
+        const float target = ring[front].second;
         if (target < gain)
             gain = std::max(target, gain - att);
         else
             gain += (target - gain) * rel;
-        if (k >= preRoll) gains[source(k)] = std::min(gain, need[k]);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        buffer.left[i] *= gains[i];
-        buffer.right[i] *= gains[i];
+        if (k >= preRoll) {
+            const size_t i = source(k);
+            const float g = std::min(gain, need(k));
+            buffer.left[i] *= g;
+            buffer.right[i] *= g;
+        }
     }
 }
 
