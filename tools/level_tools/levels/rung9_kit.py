@@ -53,3 +53,10 @@ def after_burst(rhythm, step, speed=1.0, delay=0.0):
         if phase < STEP * 1.5:
             return s
         s += 1
+
+
+def pillar(m, x, y, width=2):
+    """A mossy stone pillar from x, standing over a gap at its foot (y to
+    y + 4) and reaching the view's top: the gap is the way on, and a door
+    set in it closes it."""
+    m.wall(x, x + width, y + 4, TOP)
