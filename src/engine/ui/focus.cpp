@@ -152,14 +152,20 @@ public:
         const HandleId scopeId = scope ? scope->handle() : HandleId{};
         std::vector<Control> controls;
         if (scope) Collect(*scope->gameObject(), *scope, std::nullopt, controls);
+        // A click or a touch hides the focus, also the one that opens a board.
+        if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) g_visible = false;
         if (!(scopeId == lastScope_)) {
             // A scope that just opened takes no action from the key that opened it.
             lastScope_ = scopeId;
             g_focused = scope ? Initial(*scope, controls) : HandleId{};
+            // A board opened while the player is on the keys or the pad shows
+            // its focus at once, so Enter never presses an unseen button; one
+            // opened after a click or a touch waits for the first key.
+            const InputDevice dev = Input::lastDevice();
+            g_visible = dev == InputDevice::Keyboard || dev == InputDevice::Gamepad;
             return;
         }
         if (!scope) return;
-        if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) g_visible = false;
         if (!Find(controls, g_focused)) g_focused = Initial(*scope, controls);
 
         using ui::NavAction;
@@ -240,12 +246,8 @@ namespace ui {
 
 const std::vector<std::string_view>& NavActionKeys(NavAction a) {
     static const std::vector<std::string_view> table[] = {
-        {"up", "w", "ui_up"},
-        {"down", "s", "ui_down"},
-        {"left", "a", "ui_left"},
-        {"right", "d", "ui_right"},
-        {"return", "ui_confirm"},
-        {"escape", "ui_back"},
+        {"up", "w", "ui_up"},       {"down", "s", "ui_down"}, {"left", "a", "ui_left"},
+        {"right", "d", "ui_right"}, {"return", "ui_confirm"}, {"escape", "ui_back"},
     };
     return table[static_cast<int>(a)];
 }

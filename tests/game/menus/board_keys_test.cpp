@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         KeysCase{"ShopBuyAndUseWithThePad",
                  {"Coin=int:1500"},
-                 // To the shop button, open it; once the row has slid in, the
-                 // scarecrow, down twice to the action button, buy, use, close.
-                 Keys(5, {"d", "s", "space"}) +
+                 // Down to the shop button, open it; once the row has slid in,
+                 // the scarecrow, down twice to the action button, buy, use, close.
+                 Keys(5, {"s", "space"}) +
                      Keys(80, {"d", "space", "s", "s", "space", "space", "ui_back"}),
                  {"Shop.active"},
                  [](const MenuRun& r) {
@@ -140,11 +140,11 @@ TEST_P(LevelBoardKeys, TheFinishBoardGoesOnWithReturn) {
 
 TEST_P(LevelBoardKeys, ThePauseBoardLeadsToTheMenuWithThePad) {
     TempDir tmp;
-    // Down twice from Resume (the first press shows the focus) lands on
-    // Restart, right on Menu.
+    // The board opens with its focus shown on Resume; down lands on Restart,
+    // right on Menu.
     MenuRun r =
-        RunMenu(tmp, 50, "20 call PauseButton.Button.Click\n" + Keys(30, {"s", "s", "d", "space"}),
-                {}, {}, GetParam());
+        RunMenu(tmp, 50, "20 call PauseButton.Button.Click\n" + Keys(30, {"s", "d", "space"}), {},
+                {}, GetParam());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
 }

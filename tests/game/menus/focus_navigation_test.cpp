@@ -28,10 +28,10 @@ TEST(FocusNavigation, AKeyboardPlayerPassesTheGuideAndStartsTheFirstLevel) {
 
 TEST(FocusNavigation, ArrowsMoveToTheNextLevelOnTheMap) {
     TempDir tmp;
-    // The first arrow shows the focus, the second moves it to level 2.
+    // The menu opens with its focus shown on level 1; right moves it to level 2.
     MenuRun r = RunMenu(tmp, 40,
-                        Press(5, "right") + Press(8, "right") + Press(11, "return") +
-                            Press(14, "left") + Press(17, "return") + Press(20, "return"),
+                        Press(8, "right") + Press(11, "return") + Press(14, "left") +
+                            Press(17, "return") + Press(20, "return"),
                         {"truc2=int:1"},
                         {"truc2Button.LevelButton.clickNum", "truc1Button.LevelButton.clickNum"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -90,6 +90,26 @@ TEST(LevelMap, AWorldNotYetStartedShowsNoScrolls) {
     EXPECT_EQ(r.Last()["PageRung.MainSlideLevels.content.localPosition"][0], 0);
 }
 
+// The world tab and the upgrade tab of the panel on show are lit, whoever
+// showed it: the world chooser at start, a tab, the upgrade button.
+TEST(LevelMap, TheTabOfThePanelShownIsLit) {
+    TempDir tmp;
+    MenuRun r =
+        RunMenu(tmp, 20, "5 tap TabNui\n8 tap UpgradeButton\n12 tap TabHP\n", {"rung1=int:1"},
+                {"TabTruc.TabLight.light.active", "TabRung.TabLight.light.active",
+                 "TabNui.TabLight.light.active", "TabDash.TabLight.light.active",
+                 "TabHP.TabLight.light.active"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.At(2)["TabRung.TabLight.light.active"], true);
+    EXPECT_EQ(r.At(2)["TabTruc.TabLight.light.active"], false);
+    EXPECT_EQ(r.At(2)["TabNui.TabLight.light.active"], false);
+    EXPECT_EQ(r.At(6)["TabNui.TabLight.light.active"], true);
+    EXPECT_EQ(r.At(6)["TabRung.TabLight.light.active"], false);
+    EXPECT_EQ(r.At(10)["TabDash.TabLight.light.active"], true);
+    EXPECT_EQ(r.Last()["TabHP.TabLight.light.active"], true);
+    EXPECT_EQ(r.Last()["TabDash.TabLight.light.active"], false);
+}
+
 // The Boss page opens once 30 scrolls of the snow world are won.
 Strings NuiScrolls(int total) {
     Strings p{"Boss1=int:1"};

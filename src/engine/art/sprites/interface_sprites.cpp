@@ -5,6 +5,7 @@
 // panel_9slice: 96 x 96 px; stretch it with 32 px fixed margins on every
 // side (the rounded corners, border and shadow lie inside the margins).
 #include <cmath>
+#include <cstdint>
 
 #include "engine/art/sprites/catalogue.h"
 #include "engine/art/sprites/draft.h"
@@ -198,27 +199,42 @@ Sprite Panel() {
     return d.Finish();
 }
 
-Sprite WideButton(bool pressed) {
+// The colours of a wide button: face gradient (raised and pressed), its
+// base, rim and outline.
+struct WideButtonPalette {
+    std::uint32_t top, bottom, pressedTop, pressedBottom, base, outline;
+    Color rim;
+};
+
+// Orange for the usual actions; lacquer black with a gold rim where the
+// label's own colour tells the state (gold, red or gray letters), which an
+// orange face would drown.
+constexpr WideButtonPalette kOrangeButton{
+    0xFFB74D, 0xF57C00, 0xE08A1E, 0xB85C00, 0x8A3F00, 0x4A2000, Color{1, 0.93f, 0.8f, 0.9f}};
+constexpr WideButtonPalette kLacquerButton{
+    0x3A3550, 0x16131F, 0x2A2640, 0x0E0C14, 0x06050A, 0x000000, Color{1, 0.8f, 0.35f, 1}};
+
+Sprite WideButton(bool pressed, const WideButtonPalette& p = kOrangeButton) {
     SpriteDraft d(320, 104, 160, 52, 1.0f, kInterfacePpu);
     Canvas& c = d.canvas();
     c.SetTransform({});
     const float lift = pressed ? 4.0f : 0.0f;
-    const Color top = pressed ? FromHex(0xE08A1E) : FromHex(0xFFB74D);
-    const Color bottom = pressed ? FromHex(0xB85C00) : FromHex(0xF57C00);
+    const Color top = FromHex(pressed ? p.pressedTop : p.top);
+    const Color bottom = FromHex(pressed ? p.pressedBottom : p.bottom);
     if (!pressed) {
         Path base;
         base.RoundRect(8, 14, 304, 80, 36);
-        c.Fill(base, FromHex(0x8A3F00));
+        c.Fill(base, FromHex(p.base));
     }
     Path face;
     face.RoundRect(8, 8 + lift, 304, 78, 36);
     c.Fill(face, Paint::Linear({0, 8 + lift}, {0, 86 + lift}, top, bottom));
-    c.Stroke(face, 2.0f, Color{1, 0.93f, 0.8f, 0.9f});
+    c.Stroke(face, 2.0f, p.rim);
     Path gloss;
     gloss.RoundRect(24, 13 + lift, 272, 28, 14);
     c.Fill(gloss, Paint::Linear({0, 13 + lift}, {0, 41 + lift}, Color{1, 1, 1, 0.45f},
                                 Color{1, 1, 1, 0.05f}));
-    Outline(d.image(), FromHex(0x4A2000), 2.0f);
+    Outline(d.image(), FromHex(p.outline), 2.0f);
     DropShadow(d.image(), Color{0, 0, 0, 0.35f}, 0, 3, 3);
     return d.Finish();
 }
@@ -284,6 +300,8 @@ void AddInterfaceSprites(SpriteCatalogue& out) {
     out["panel_9slice"] = Panel;
     out["button_wide"] = [] { return WideButton(false); };
     out["button_wide_pressed"] = [] { return WideButton(true); };
+    out["button_wide_dark"] = [] { return WideButton(false, kLacquerButton); };
+    out["button_wide_dark_pressed"] = [] { return WideButton(true, kLacquerButton); };
     out["star_on"] = [] { return StarSprite(true); };
     out["star_off"] = [] { return StarSprite(false); };
     out["padlock"] = Padlock;
