@@ -14,11 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/display_settings.h"
 #include "engine/app/focus_pause.h"
 #include "engine/app/frame_pacing.h"
-#include "engine/app/display_settings.h"
 #include "engine/app/frontend_options.h"
-#include "engine/runtime/game_actions.h"
 #include "engine/app/silent_audio_output.h"
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"
@@ -43,6 +42,7 @@
 #include "engine/render/video.h"
 #include "engine/render/world_renderer.h"
 #include "engine/runtime/boot.h"
+#include "engine/runtime/game_actions.h"
 #include "engine/scene/data_error.h"
 #include "engine/ui/screen.h"
 #include "platform/app.h"
@@ -288,6 +288,9 @@ int RunWindowed(int argc, char** argv) {
     auto bindings =
         input::LoadBindings(configDir / "bindings.json", dataDir / "config" / "bindings.json");
     input::SdlInput input(bindings.bindings, router, pointers);
+    // The controls screen writes the player's file; its reset brings back the shipped layout.
+    input.mapper().SetStore(configDir / "bindings.json",
+                            input::LoadBindings({}, dataDir / "config" / "bindings.json").bindings);
     // Rumble reaches the open pads, and is unhooked before they close.
     input::SetRumbler([&input](float strength, float seconds) { input.Rumble(strength, seconds); });
     struct RumbleUnhook {

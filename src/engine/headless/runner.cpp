@@ -171,13 +171,13 @@ int RunHeadless(int argc, char** argv) {
         World* world = rt->world.get();
         GameActions actions(world);
         input::ActionRouter router(actions);
-        std::filesystem::path userBindings;
-        if (o.saveDir &&
-            std::filesystem::exists(std::filesystem::path(*o.saveDir) / "bindings.json"))
-            userBindings = std::filesystem::path(*o.saveDir) / "bindings.json";
+        const std::filesystem::path defaultsFile = dataDir / "config" / "bindings.json";
+        const std::filesystem::path mine =
+            o.saveDir ? std::filesystem::path(*o.saveDir) / "bindings.json" : "";
         input::InputMapper mapper(
-            input::LoadBindings(userBindings, dataDir / "config" / "bindings.json").bindings,
+            input::LoadBindings(std::filesystem::exists(mine) ? mine : "", defaultsFile).bindings,
             router);
+        mapper.SetStore(mine, input::LoadBindings({}, defaultsFile).bindings);
         rt->world->LoadSceneNow(o.scene);
         std::vector<Watch> watches;
         for (auto& w : o.watches) watches.emplace_back(w);

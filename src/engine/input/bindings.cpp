@@ -187,14 +187,14 @@ RebindResult Rebind(Bindings& b, Device device, std::string_view action, const s
     return r;
 }
 
-std::vector<std::string> Conflicts(const Bindings& b, Device device) {
-    std::vector<std::string> out;
+std::vector<Conflict> Conflicts(const Bindings& b, Device device) {
+    std::vector<Conflict> out;
     for (auto& [input, actions] : TableOf(b, device))
         for (size_t i = 0; i < actions.size(); ++i)
             for (size_t j = i + 1; j < actions.size(); ++j)
                 if (ActionGroup(actions[i]) >= 0 &&
                     ActionGroup(actions[i]) == ActionGroup(actions[j]))
-                    out.push_back(input + ": " + actions[i] + ", " + actions[j]);
+                    out.push_back({input, actions[i], actions[j]});
     return out;
 }
 

@@ -55,9 +55,12 @@ struct RebindResult {
 /// one that `action` gave up (a swap), so a conflict leaves no action keyless
 /// when it can be helped.
 RebindResult Rebind(Bindings& b, Device device, std::string_view action, const std::string& input);
-/// Pairs of actions of one group sharing an input of the device, as
-/// "input: first, second" texts (empty when there is none).
-std::vector<std::string> Conflicts(const Bindings& b, Device device);
+/// Two actions of one group sharing an input of the device.
+struct Conflict {
+    std::string input, first, second;
+    bool operator==(const Conflict&) const = default;
+};
+std::vector<Conflict> Conflicts(const Bindings& b, Device device);
 
 /// Writes the bindings (the whole table) to a file, through a temporary file
 /// renamed over it so a crash leaves the old file whole. False on failure.

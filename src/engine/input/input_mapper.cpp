@@ -34,12 +34,19 @@ void InputMapper::SetBindings(Bindings b) {
     bindings_ = std::move(b);
 }
 
+void InputMapper::SetStore(std::filesystem::path file, Bindings defaults) {
+    storeFile_ = std::move(file);
+    defaults_ = std::move(defaults);
+}
+
 bool InputMapper::Captured(Device d, const std::string& input) {
     if (!capture_) return false;
+    // Moved out first: the call may set another capture, which then stays.
     Capture c = std::move(capture_);
     capture_ = nullptr;
-    c(d, input);
-    return true;
+    if (c(d, input)) return true;
+    if (!capture_) capture_ = std::move(c);  // not taken: still waiting
+    return false;
 }
 
 void InputMapper::Key(const std::string& name, bool down) {

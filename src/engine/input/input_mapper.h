@@ -3,6 +3,7 @@
 // actions the bindings give them. The window's SDL events and the runner's
 // input timelines both come through here, so a timeline's "key down a" runs
 // the ninja exactly as the A key does in the window.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,12 +31,19 @@ public:
     /// so no action stays down on an input that no longer holds it.
     void SetBindings(Bindings b);
 
-    /// While set, the next press of a key or pad input goes here instead of
-    /// to the actions (the controls screen waits for the new key); the
-    /// capture is cleared before it is called.
-    using Capture = std::function<void(Device device, const std::string& input)>;
+    /// While set, presses of keys and pad inputs are offered here first (the
+    /// controls screen waits for the new key); one it takes (returns true)
+    /// reaches no action and ends the capture.
+    using Capture = std::function<bool(Device device, const std::string& input)>;
     void CaptureNext(Capture c) { capture_ = std::move(c); }
+    void CancelCapture() { capture_ = nullptr; }
     bool capturing() const { return static_cast<bool>(capture_); }
+
+    /// Where the controls screen saves the player's bindings (empty: not
+    /// saved) and the layout "reset to defaults" brings back.
+    void SetStore(std::filesystem::path file, Bindings defaults);
+    const std::filesystem::path& storeFile() const { return storeFile_; }
+    const Bindings& defaults() const { return defaults_; }
 
     /// The mapper of the running front-end (null when there is none).
     static InputMapper* active();
@@ -46,6 +54,8 @@ private:
     Bindings bindings_;
     ActionRouter& actions_;
     Capture capture_;
+    std::filesystem::path storeFile_;
+    Bindings defaults_ = DefaultBindings();
 };
 
 }  // namespace kv::input

@@ -12,6 +12,11 @@ namespace kv::input {
 /// Positions, not letters: the key an AZERTY player presses where QWERTY has
 /// A is "a" (it types Q), so every layout gets the same hand positions.
 std::string KeyName(SDL_Scancode key);
+/// What a player reads for a key position: the label the current layout
+/// prints on that key ("Q" for the AZERTY key at "a"), "Space", "Left".
+std::string KeyLabel(const std::string& name);
+/// What a player reads for a pad input: "A", "LB", "D-pad left", "Stick left".
+std::string PadLabel(const std::string& input);
 /// "a", "b", "x", "y", "start", "back", "dpleft", "leftshoulder", ...
 std::string ControllerButtonName(Uint8 button);
 /// "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger".

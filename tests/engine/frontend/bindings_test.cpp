@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Bindings, ConflictsAreFoundInAHandWrittenFile) {
     Bindings b = ParseBindings(
         nlohmann::json::parse(R"({"keyboard": {"k": ["dash", "shuriken", "back"], "a": []}})"));
-    EXPECT_EQ(Conflicts(b, Device::Keyboard), std::vector<std::string>{"k: dash, shuriken"});
+    EXPECT_EQ(Conflicts(b, Device::Keyboard), (std::vector<Conflict>{{"k", "dash", "shuriken"}}));
     EXPECT_TRUE(InputsOf(b, Device::Keyboard, "move_left").empty()) << "a is unbound";
 }
 

@@ -195,6 +195,22 @@ void BagGlyph(Canvas& c) {
     c.Stroke(handle, 0.05f, kWhite);
 }
 
+// A cog of eight teeth with a hole through its hub: the settings.
+void GearGlyph(Canvas& c) {
+    Path gear;
+    std::vector<Vec2> rim;
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth * 4; ++i) {
+        // Each tooth: two points out on the tip, two down at the root.
+        const float a = (i + 0.5f) * Mathf::PI * 2 / (kTeeth * 4);
+        const float r = (i % 4 < 2) ? 0.27f : 0.2f;
+        rim.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    gear.PolygonPath(rim);
+    gear.Circle({0, 0}, 0.085f);
+    c.Fill(gear, kWhite, FillRule::EvenOdd);
+}
+
 void ArrowGlyph(Canvas& c, float dir) {
     Path arrow;
     arrow.PolygonPath({{0.16f * dir, 0}, {-0.1f * dir, -0.22f}, {-0.1f * dir, 0.22f}});
@@ -223,6 +239,9 @@ void AddMenuSprites(SpriteCatalogue& out) {
     out["icon_quit"] = [] { return RoundIcon(FromHex(0xEF5350), FromHex(0xB71C1C), CrossGlyph); };
     out["icon_more"] = [] { return RoundIcon(FromHex(0x29B6F6), FromHex(0x01579B), PlusGlyph); };
     out["icon_upgrade"] = [] { return RoundIcon(FromHex(0xFFCA28), FromHex(0xFF8F00), UpGlyph); };
+    out["icon_settings"] = [] {
+        return RoundIcon(FromHex(0x78909C), FromHex(0x37474F), GearGlyph);
+    };
     out["icon_shop"] = [] { return RoundIcon(FromHex(0xEC407A), FromHex(0xAD1457), BagGlyph); };
     out["arrow_left"] = [] {
         return RoundIcon(FromHex(0x5C6BC0), FromHex(0x283593),
