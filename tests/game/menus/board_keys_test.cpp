@@ -1,8 +1,8 @@
 // Every board driven with the keyboard alone and with the gamepad's buttons
 // alone (the names data/config/bindings.json gives them: the d-pad presses
 // a / d / up / down, A space, B ui_back): the menu's page arrows, shop,
-// upgrade tree, rating and quit popups, and the pause and finish boards of
-// every level.
+// upgrade tree, rating and quit popups, the rebirth, no-money and game over
+// boards, and the pause and finish boards of every level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,8 @@ struct KeysCase {
     std::string timeline;
     Strings watches;
     std::function<void(const MenuRun&)> check;
+    std::string scene = "Select";
+    int steps = 130;
 };
 
 void PrintTo(const KeysCase& c, std::ostream* os) {
@@ -46,12 +48,12 @@ class MenuBoardKeys : public ::testing::TestWithParam<KeysCase> {};
 TEST_P(MenuBoardKeys, ReachAndUseTheBoard) {
     const KeysCase& c = GetParam();
     TempDir tmp;
-    MenuRun r = RunMenu(tmp, 130, c.timeline, c.prefs, c.watches);
+    MenuRun r = RunMenu(tmp, c.steps, c.timeline, c.prefs, c.watches, c.scene);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     c.check(r);
 }
 
-// The first arrow press only shows the focus (on level 1).
+// The menu opens with its focus shown on level 1.
 INSTANTIATE_TEST_SUITE_P(
     Boards, MenuBoardKeys,
     ::testing::Values(
@@ -148,6 +150,44 @@ TEST_P(LevelBoardKeys, ThePauseBoardLeadsToTheMenuWithThePad) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
 }
+
+// The boards of running out of lives, in the first level.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfLives, MenuBoardKeys,
+    ::testing::Values(
+        KeysCase{"NoThanksThenRestartWithTheKeyboard",
+                 {},
+                 // The board opens on the video; down to No thanks, then the
+                 // game over board's Restart.
+                 "20 call Hub.MainEventsLog.HetMang\n" + Keys(100, {"down", "return"}) +
+                     Keys(120, {"return"}),
+                 {"HoiSinhCanvas.active", "GameOverCamvas.active"},
+                 [](const MenuRun& r) {
+                     EXPECT_EQ(r.At(99)["HoiSinhCanvas.active"], true);
+                     EXPECT_EQ(r.At(110)["HoiSinhCanvas.active"], false);
+                     EXPECT_EQ(r.At(110)["GameOverCamvas.active"], true);
+                     EXPECT_EQ(LoadsAfterStart(r), Strings{"truc1"});
+                 },
+                 "truc1",
+                 170},
+        KeysCase{"TooFewCoinsThenBackAndMenuWithThePad",
+                 {"Coin=int:100"},
+                 // Up to the coin revive: the no-money board, its OK back to
+                 // the rebirth board; B declines, B again leaves for the menu.
+                 "20 call Hub.MainEventsLog.HetMang\n" + Keys(100, {"up", "space"}) +
+                     Keys(115, {"space"}) + Keys(130, {"ui_back"}) + Keys(145, {"ui_back"}),
+                 {"HoiSinhCanvas.active", "NoMoneyCanvas.active", "GameOverCamvas.active"},
+                 [](const MenuRun& r) {
+                     EXPECT_EQ(r.At(110)["NoMoneyCanvas.active"], true);
+                     EXPECT_EQ(r.At(125)["NoMoneyCanvas.active"], false);
+                     EXPECT_EQ(r.At(125)["HoiSinhCanvas.active"], true);
+                     EXPECT_EQ(r.At(140)["GameOverCamvas.active"], true);
+                     EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
+                     EXPECT_EQ(r.Pref("Coin"), 100);
+                 },
+                 "truc1",
+                 170}),
+    [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelBoardKeys, ::testing::ValuesIn(Levels()),
                          [](const auto& info) { return info.param; });

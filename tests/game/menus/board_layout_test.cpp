@@ -2,7 +2,8 @@
 // drawn through the window's renderer: its controls do not overlap, its texts
 // fit their boxes and keep clear of each other, and nothing leaves the screen
 // (or the scroll view it lies in). The window letterboxes its 1280x720 screen
-// into any window, so a phone-wide window must show the same board whole.
+// into any window, so a phone-wide or a 4:3 window must show the same board
+// whole between bars.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -279,6 +280,8 @@ protected:
         return faults;
     }
 
+    void CheckLetterbox(int w, int h);
+
     // Draws a frame and reads it back.
     std::unique_ptr<Picture> Frame(const std::string& name) {
         video_->BeginFrame({0, 0, 0, 255});
@@ -310,16 +313,28 @@ TEST_P(BoardLayout, FitsTheScreenWithoutOverlapsAt1280x720) {
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":" << all;
 }
 
-TEST_P(BoardLayout, APhoneWideWindowShowsTheWholeBoardBetweenBars) {
-    ASSERT_NO_FATAL_FAILURE(OpenWindow(2400, 1080));
-    const auto pic = Frame("wide");
+// Draws the board into a w x h window: the 1280x720 screen is scaled whole
+// into it, the bars on its long sides stay black and the board's panel is
+// drawn where its layout puts it.
+void BoardLayout::CheckLetterbox(int w, int h) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(w, h));
+    const auto pic = Frame("window");
     ASSERT_TRUE(pic->loaded());
-    ASSERT_EQ(pic->width(), 2400);
-    // 1080 / 720 = 1.5: the 1280 units span 1920 pixels, bars of 240 each side.
-    for (int y = 0; y < 1080; y += 40) {
-        EXPECT_TRUE(pic->IsBlack(100, y)) << "drawn into the left bar at y " << y;
-        EXPECT_TRUE(pic->IsBlack(2300, y)) << "drawn into the right bar at y " << y;
-    }
+    ASSERT_EQ(pic->width(), w);
+    const float scale = std::min(w / 1280.0f, h / 720.0f);
+    const int barX = static_cast<int>((w - 1280 * scale) / 2);
+    const int barY = static_cast<int>((h - 720 * scale) / 2);
+    ASSERT_TRUE(barX > 20 || barY > 20) << "no bars to look at";
+    if (barX > 20)
+        for (int y = 0; y < h; y += 40) {
+            EXPECT_TRUE(pic->IsBlack(barX / 2, y)) << "drawn into the left bar at y " << y;
+            EXPECT_TRUE(pic->IsBlack(w - barX / 2, y)) << "drawn into the right bar at y " << y;
+        }
+    if (barY > 20)
+        for (int x = 0; x < w; x += 40) {
+            EXPECT_TRUE(pic->IsBlack(x, barY / 2)) << "drawn into the top bar at x " << x;
+            EXPECT_TRUE(pic->IsBlack(x, h - barY / 2)) << "drawn into the bottom bar at x " << x;
+        }
     // The board's panel is where the layout says, scaled into the picture.
     GameObject& root = Root();
     Transform* panel = root.transform().Find("Panel");
@@ -327,9 +342,19 @@ TEST_P(BoardLayout, APhoneWideWindowShowsTheWholeBoardBetweenBars) {
     if (!panel) panel = root.transform().Find("Map");
     ASSERT_TRUE(panel);
     const Rect r = panel->gameObject()->GetComponent<RectTransform>()->CanvasRect();
-    const int cx = static_cast<int>(240 + r.center().x * 1.5f);
-    const int cy = static_cast<int>((720 - r.center().y) * 1.5f);
+    const int cx = static_cast<int>(barX + r.center().x * scale);
+    const int cy = static_cast<int>(barY + (720 - r.center().y) * scale);
     EXPECT_FALSE(pic->IsBlack(cx, cy)) << "nothing drawn at the panel's centre";
+}
+
+TEST_P(BoardLayout, APhoneWideWindowShowsTheWholeBoardBetweenBars) {
+    // 1080 / 720 = 1.5: the 1280 units span 1920 pixels, bars of 240 each side.
+    CheckLetterbox(2400, 1080);
+}
+
+TEST_P(BoardLayout, AFourByThreeWindowShowsTheWholeBoardBetweenBars) {
+    // 1024 / 1280 = 0.8: the 720 units span 576 pixels, bars of 96 above and below.
+    CheckLetterbox(1024, 768);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -419,6 +444,38 @@ INSTANTIATE_TEST_SUITE_P(
               "Hub/GameplayUI/Boards/FinishCavas",
               "20 call Hub.MainEventsLog.Finish 0\n",
               300,
+              {}},
+        Board{"Rebirth",
+              "truc1",
+              "Hub/GameplayUI/Boards/HoiSinhCanvas",
+              "20 call Hub.MainEventsLog.HetMang\n",
+              100,
+              {}},
+        Board{"NoMoney",
+              "truc1",
+              "Hub/GameplayUI/Boards/NoMoneyCanvas",
+              "20 call Hub.MainEventsLog.HetMang\n90 call Hub.MainEventsLog.live3000\n",
+              120,
+              {}},
+        Board{"GameOver",
+              "truc1",
+              "Hub/GameplayUI/Boards/GameOverCamvas",
+              "20 call Hub.MainEventsLog.HetMang\n90 call Hub.MainEventsLog.nothanks\n",
+              150,
+              {}},
+        Board{"JumpGuide",
+              "truc1",
+              "GuideJump/Canvas/Dim",
+              "20 set Ninja.position 11.6,0.75\n",
+              60,
+              {}},
+        // After a touch the guide's lines name the on-screen button.
+        Board{"JumpGuideOnTouch",
+              "truc1",
+              "GuideJump/Canvas/Dim",
+              "5 pointer down 640 600 finger 0\n6 pointer up 640 600 finger 0\n"
+              "20 set Ninja.position 11.6,0.75\n",
+              60,
               {}},
         Board{"FinishTruc5",
               "truc5",

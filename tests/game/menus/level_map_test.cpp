@@ -90,6 +90,28 @@ TEST(LevelMap, AWorldNotYetStartedShowsNoScrolls) {
     EXPECT_EQ(r.Last()["PageRung.MainSlideLevels.content.localPosition"][0], 0);
 }
 
+// The first-run guide names the controls of the device in use.
+TEST(LevelMap, TheGuideNamesTheInputInUse) {
+    struct Case {
+        std::string device, timeline, starts;
+    };
+    for (const Case& c :
+         {Case{"keyboard", "", "Welcome, ninja!\nChoose a level with the arrow keys"},
+          Case{"mouse", "3 pointer down 5 5\n4 pointer up 5 5\n", "Welcome, ninja!\nClick a level"},
+          Case{"touch", "3 pointer down 5 5 finger 0\n4 pointer up 5 5 finger 0\n",
+               "Welcome, ninja!\nTap a level"},
+          Case{"gamepad", "3 pad down dpright\n4 pad up dpright\n",
+               "Welcome, ninja!\nChoose a level with the d-pad"}}) {
+        TempDir tmp;
+        MenuRun r = RunMenu(tmp, 8, c.timeline, {}, {"GuideMessage.Text.text", "Guide.active"},
+                            "Select", /*firstLaunch=*/true);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.Last()["Guide.active"], true) << c.device;
+        EXPECT_EQ(r.Last()["GuideMessage.Text.text"].get<std::string>().rfind(c.starts, 0), 0u)
+            << c.device << ": " << r.Last()["GuideMessage.Text.text"];
+    }
+}
+
 // The world tab and the upgrade tab of the panel on show are lit, whoever
 // showed it: the world chooser at start, a tab, the upgrade button.
 TEST(LevelMap, TheTabOfThePanelShownIsLit) {
