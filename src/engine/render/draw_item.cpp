@@ -13,6 +13,11 @@ Uint8 ToByte(float v) {
 }  // namespace
 
 void Submit(SDL_Renderer* r, const DrawItem& it) {
+    Submit(r, it, it.src.w > 0 ? &it.src : nullptr, it.dst, it.opaque);
+}
+
+void Submit(SDL_Renderer* r, const DrawItem& it, const SDL_Rect* src, const SDL_FRect& dst,
+            bool opaque) {
     if (!it.texture || it.a <= 0.0f) return;
     if (it.premultiplied)
         SDL_SetTextureColorMod(it.texture, ToByte(it.r * it.a), ToByte(it.g * it.a),
@@ -20,20 +25,20 @@ void Submit(SDL_Renderer* r, const DrawItem& it) {
     else
         SDL_SetTextureColorMod(it.texture, ToByte(it.r), ToByte(it.g), ToByte(it.b));
     SDL_SetTextureAlphaMod(it.texture, ToByte(it.a));
-    const SDL_Rect* src = it.src.w > 0 ? &it.src : nullptr;
     // Unblended is the same picture for opaque pixels, at a fraction of the
     // fill cost; the texture keeps its mode for every other draw.
-    const bool solid = it.opaque && it.a >= 1.0f;
+    const bool solid = opaque && it.a >= 1.0f;
     if (solid) SDL_SetTextureBlendMode(it.texture, SDL_BLENDMODE_NONE);
     if (it.angle == 0.0 && it.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(r, it.texture, src, &it.dst);
+        SDL_RenderCopyF(r, it.texture, src, &dst);
     else
-        SDL_RenderCopyExF(r, it.texture, src, &it.dst, it.angle, &it.centre, it.flip);
+        SDL_RenderCopyExF(r, it.texture, src, &dst, it.angle, &it.centre, it.flip);
     if (solid) SDL_SetTextureBlendMode(it.texture, it.blend);
 }
 
 void CropToVisible(DrawItem& it, const SpriteTexture& tex) {
     it.blend = tex.blend;
+    it.sprite = &tex;
     const SDL_Rect v = tex.visible;
     if (v.w <= 0 || tex.width <= 0 || tex.height <= 0) return;
     it.opaque = tex.opaque;

@@ -20,7 +20,9 @@ struct DrawItem {
     /// Opaque where it is drawn (src): without a fade it is copied unblended.
     bool opaque = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the texture's own mode
-    SDL_Rect src{};                             // w == 0: the whole texture
+    /// The sprite whose pieces an unrotated draw may be split into.
+    const SpriteTexture* sprite = nullptr;
+    SDL_Rect src{};  // w == 0: the whole texture
     SDL_FRect dst{};
     SDL_FPoint centre{};  // rotation centre inside dst
     double angle = 0;     // degrees clockwise on screen
@@ -45,6 +47,11 @@ void CropToVisible(DrawItem& item, const SpriteTexture& tex);
 
 /// Submits one item (tint applied to its texture first).
 void Submit(SDL_Renderer* r, const DrawItem& item);
+/// Submits the part `src` (null: the item's own) of an item's texture to
+/// `dst`; `opaque`: every pixel of it is, so without a fade it is copied
+/// unblended.
+void Submit(SDL_Renderer* r, const DrawItem& item, const SDL_Rect* src, const SDL_FRect& dst,
+            bool opaque);
 
 /// Screen-space bounding box of a rotated item.
 SDL_FRect Bounds(const DrawItem& item);

@@ -11,28 +11,6 @@ namespace {
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-// The rectangle of pixels that show, and whether all of them are opaque.
-void MeasureCoverage(const art::Image& img, SpriteTexture& out) {
-    const int w = img.width(), h = img.height();
-    const auto& px = img.pixels();
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (px[static_cast<size_t>(y) * w + x].a != 0) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return;
-    out.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    // Only a texture opaque to its very edges is: a scaled copy filters
-    // across the border of a cropped one, and unblended that would leave a
-    // dark seam.
-    if (out.visible.w != w || out.visible.h != h) return;
-    out.opaque = std::all_of(px.begin(), px.end(), [](const art::Rgba8& p) { return p.a == 255; });
-}
-
 }  // namespace
 
 void ApplyTint(const SpriteTexture& t, float r, float g, float b, float a) {
@@ -125,7 +103,10 @@ SpriteTexture TextureCache::Upload(const std::string& name) {
         out.blend = SDL_BLENDMODE_BLEND;
     }
     SDL_SetTextureBlendMode(out.texture, out.blend);
-    MeasureCoverage(img, out);
+    TextureCoverage cover = MeasureCoverage(img);
+    out.visible = cover.visible;
+    out.opaque = cover.opaque;
+    out.pieces = std::move(cover.pieces);
     return out;
 }
 

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/render/texture_pieces.h"
 
 namespace kv::art {
 class ArtLibrary;
@@ -30,6 +33,9 @@ struct SpriteTexture {
     /// Every pixel of the texture is fully opaque: drawn without a fade it
     /// needs no blending.
     bool opaque = false;
+    /// A large texture's parts worth drawing (none: drawn whole), for
+    /// unrotated draws (texture_pieces.h).
+    std::vector<TexturePiece> pieces;
     /// How the texture blends when it does.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,16 @@ bool Video::WindowToLogical(float nx, float ny, float& x, float& y) const {
 }
 
 void Video::BeginFrame(SDL_Color clear) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float s = OutputScale();
+    const bool bars = std::fabs(static_cast<float>(w) - kScreenWidth * s) > 0.5f ||
+                      std::fabs(static_cast<float>(h) - kScreenHeight * s) > 0.5f;
+    if (!bars) {  // the screen is the whole window: one clear, no extra fill
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

@@ -22,9 +22,8 @@ constexpr float kShadowAlpha = 0.55f;
 // How much of a flash's opacity is left with "reduce flashing" on.
 constexpr float kReducedFlashAlpha = 0.45f;
 
-// The part of an item's bounds on the screen, in logical pixels.
-double VisibleArea(const DrawItem& it) {
-    const SDL_FRect b = Bounds(it);
+// The part of a rectangle on the screen, in logical pixels.
+double VisibleArea(const SDL_FRect& b) {
     const float w = std::min(b.x + b.w, kScreenWidth) - std::max(b.x, 0.0f);
     const float h = std::min(b.y + b.h, kScreenHeight) - std::max(b.y, 0.0f);
     return w > 0 && h > 0 ? static_cast<double>(w) * h : 0.0;
@@ -84,12 +83,18 @@ void WorldRenderer::Render(World& world, float outputScale) {
             if (it.layer == effects) it.a *= kReducedFlashAlpha;
     }
     std::sort(items_.begin(), items_.end(), DrawsBefore);
+    SplitIntoCopies(outputScale);
+    HideCovered(outputScale);
     double covered = 0, blended = 0;
-    for (const DrawItem& it : items_) {
-        const double area = VisibleArea(it);
+    for (const Copy& c : copies_) {
+        if (c.hidden) continue;
+        const DrawItem& it = *c.item;
+        const double area = VisibleArea(it.angle == 0.0 ? c.dst : Bounds(it));
         covered += area;
-        if (!it.opaque || it.a < 1.0f) blended += area;
-        Submit(renderer_, it);
+        if (!c.opaque || it.a < 1.0f) blended += area;
+        Submit(renderer_, it, c.src.w > 0 ? &c.src : (it.src.w > 0 ? &it.src : nullptr), c.dst,
+               c.opaque);
+        ++stats_.copies;
         if (it.shineWidth > 0.0f && it.angle == 0.0)
             shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
     }

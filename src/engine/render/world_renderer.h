@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/cover_map.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/shine.h"
 
@@ -35,6 +36,10 @@ struct WorldStats {
     double screensCovered = 0;
     /// The part of that drawn with blending (the rest is copied opaque).
     double screensBlended = 0;
+    /// Copies (items or pieces of them) left out, wholly behind opaque ones.
+    int hidden = 0;
+    /// Copies submitted.
+    int copies = 0;
 };
 
 class WorldRenderer {
@@ -49,6 +54,10 @@ public:
     /// meet without seams).
     void Render(World& world, float outputScale);
     const WorldStats& stats() const { return stats_; }
+    /// Drawing large textures in pieces and leaving out what nearer opaque
+    /// copies cover (on by default). Off, every item is one copy: the same
+    /// picture at its full fill cost, for comparing.
+    void SetFillSaving(bool on) { fillSaving_ = on; }
 
 private:
     void AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
@@ -60,13 +69,27 @@ private:
     void AddTileRun(const TileRun& run, const GameObject& obj, std::uint32_t seq,
                     float outputScale);  // tile_run_draw.cpp
 
+    // One submission: an item, or a piece of its texture.
+    struct Copy {
+        const DrawItem* item;
+        SDL_Rect src;  // w == 0: the item's own
+        SDL_FRect dst;
+        bool opaque;
+        bool hidden;
+    };
+    void SplitIntoCopies(float outputScale);  // world_copies.cpp
+    void HideCovered(float outputScale);      // world_copies.cpp
+
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
     Camera2D camera_;
     ShineDrawer shine_;
     std::vector<DrawItem> items_;
+    std::vector<Copy> copies_;
+    CoverMap cover_;
     WorldStats stats_;
+    bool fillSaving_ = true;
     const ClassInfo* spriteClass_ = nullptr;
     const ClassInfo* textClass_ = nullptr;
     const ClassInfo* particleClass_ = nullptr;

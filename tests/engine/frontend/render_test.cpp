@@ -2,6 +2,7 @@
 // PNG files and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -177,6 +178,78 @@ INSTANTIATE_TEST_SUITE_P(Frontend, Letterbox,
                              return std::to_string(info.param.w) + "x" +
                                     std::to_string(info.param.h);
                          });
+
+// Every layer of a level's backdrop, two tiles each, over a row of ground
+// with the ninja on it: what the fill savings have to draw unchanged.
+std::string Backdrop(float camX) {
+    std::string objects =
+        R"({"name": "Cam", "tag": "Cam", "position": [)" + std::to_string(camX) + R"(, 0, -10]})";
+    for (int layer = 0; layer < 6; ++layer)
+        for (float x : {-16.0f, 16.0f})
+            objects +=
+                R"(, {"name": "L)" + std::to_string(layer) + R"(", "position": [)" +
+                std::to_string(x - 0.37f * layer * camX) +
+                R"(, -5.75], "components": [{"type": "SpriteRenderer", "sprite": "truc_bg_)" +
+                std::to_string(layer) + R"(", "sortingLayer": ")" +
+                (layer == 0 ? "Background" : "Parallax") + R"(", "sortingOrder": )" +
+                std::to_string(layer) + "}]}";
+    for (int x = -12; x <= 12; ++x)
+        objects +=
+            R"(, {"name": "G", "position": [)" + std::to_string(x + camX) +
+            R"(, -5.2], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill"}]})";
+    objects +=
+        R"(, {"name": "Ninja", "position": [)" + std::to_string(camX) +
+        R"(, -4.2], "components": [{"type": "SpriteRenderer", "sprite": "ninja_idle_0", "sortingOrder": 5}]})";
+    return R"({"objects": [)" + objects + "]}";
+}
+
+struct FillCase {
+    const char* name;
+    int w, h;
+    float camX;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FillSaving : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillSaving, DrawsThePictureOfEveryItemDrawnWhole) {
+    const FillCase c = GetParam();
+    OpenWindow(c.w, c.h);
+    Load("a", Backdrop(c.camX));
+    world_->SetFillSaving(false);
+    auto whole = Frame("whole");
+    const WorldStats full = world_->stats();
+    world_->SetFillSaving(true);
+    auto saved = Frame("saved");
+    const WorldStats cut = world_->stats();
+    ASSERT_EQ(whole->width(), saved->width());
+    long far = 0, sum = 0, n = 0;
+    for (int y = 0; y < saved->height(); ++y)
+        for (int x = 0; x < saved->width(); ++x) {
+            const SDL_Color p = whole->At(x, y), q = saved->At(x, y);
+            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            far += d > 40;
+            sum += d;
+            ++n;
+        }
+    // Pieces snap to whole pixels, so texels may land a fraction of a pixel
+    // apart; a seam or a missing piece would be a line of wrong pixels.
+    EXPECT_LT(far, n / 500) << "pixels far from the whole drawing";
+    EXPECT_LT(static_cast<double>(sum) / n, 1.5) << "mean difference per pixel";
+    EXPECT_EQ(cut.drawn, full.drawn);
+    EXPECT_LT(cut.screensCovered, full.screensCovered * 0.9) << "hidden and clear parts cost fill";
+    EXPECT_LT(cut.screensBlended, full.screensBlended * 0.8) << "solid parts are not blended";
+    EXPECT_GT(cut.hidden, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontend, FillSaving,
+                         ::testing::Values(FillCase{"Screen", 1280, 720, 0.0f},
+                                           FillCase{"ScrolledOnALargerWindow", 1920, 1080, 7.3f},
+                                           FillCase{"OddScale", 1000, 600, 23.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, TouchPositionsMapThroughTheLetterbox) {
     OpenWindow(900, 800);  // 900x506 screen between bars of 147 px

@@ -1,0 +1,85 @@
+#include "engine/render/texture_pieces.h"
+
+#include <algorithm>
+
+#include "engine/art/image.h"
+
+namespace kv::render {
+namespace {
+
+enum class Cell : unsigned char { Clear, Mixed, Solid };
+
+// A cell's class by the pixels a scaled, filtered copy of it can sample:
+// its own and a one-pixel ring around it.
+Cell Classify(const art::Image& img, int cx, int cy) {
+    const int x0 = std::max(0, cx * kPieceCell - 1), y0 = std::max(0, cy * kPieceCell - 1);
+    const int x1 = std::min(img.width(), (cx + 1) * kPieceCell + 1);
+    const int y1 = std::min(img.height(), (cy + 1) * kPieceCell + 1);
+    bool anyShown = false, allSolid = true;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned a = img.at(x, y).a;
+            anyShown = anyShown || a != 0;
+            allSolid = allSolid && a == 255;
+        }
+    return allSolid ? Cell::Solid : anyShown ? Cell::Mixed : Cell::Clear;
+}
+
+bool WorthCutting(const art::Image& img) {
+    return img.width() >= 2 * kPieceCell && img.height() >= 2 * kPieceCell &&
+           img.width() * img.height() >= 128 * 128;
+}
+
+// Runs of like cells along each row of cells. Rows stay apart: a piece no
+// taller than a cell is dropped as soon as nearer layers cover its strip.
+std::vector<TexturePiece> Cut(const art::Image& img) {
+    const int cols = (img.width() + kPieceCell - 1) / kPieceCell;
+    const int rows = (img.height() + kPieceCell - 1) / kPieceCell;
+    std::vector<TexturePiece> out;
+    std::vector<Cell> row(static_cast<size_t>(cols));
+    for (int cy = 0; cy < rows; ++cy) {
+        for (int cx = 0; cx < cols; ++cx) row[cx] = Classify(img, cx, cy);
+        const int y = cy * kPieceCell, h = std::min(kPieceCell, img.height() - y);
+        int cx = 0;
+        while (cx < cols) {
+            const Cell c = row[cx];
+            int end = cx + 1;
+            while (end < cols && row[end] == c) ++end;
+            if (c != Cell::Clear) {
+                const int x = cx * kPieceCell, w = std::min(end * kPieceCell, img.width()) - x;
+                out.push_back({{x, y, w, h}, c == Cell::Solid});
+            }
+            cx = end;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextureCoverage MeasureCoverage(const art::Image& img) {
+    TextureCoverage out;
+    const int w = img.width(), h = img.height();
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    bool allSolid = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned a = img.at(x, y).a;
+            allSolid = allSolid && a == 255;
+            if (a == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return out;
+    out.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    // Only a texture opaque to its very edges is: a scaled copy filters
+    // across the border of a cropped one, and unblended that would leave a
+    // dark seam.
+    out.opaque = allSolid;
+    if (WorthCutting(img)) out.pieces = Cut(img);
+    return out;
+}
+
+}  // namespace kv::render
