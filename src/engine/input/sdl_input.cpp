@@ -120,6 +120,8 @@ void SdlInput::PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
     if (name.empty()) return;
     const float v = value < 0 ? value / 32768.0f : value / 32767.0f;
     const float t = mapper_.bindings().axisThreshold;
+    // A stick pushed past the threshold is the pad in use, as a button is.
+    if (v < -t || v > t) Pointers::UseDevice(InputDevice::Gamepad);
     mapper_.Pad(PadPrefix(pad), name + "-", v < -t);
     mapper_.Pad(PadPrefix(pad), name + "+", v > t);
 }
