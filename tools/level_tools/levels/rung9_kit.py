@@ -60,3 +60,15 @@ def pillar(m, x, y, width=2):
     y + 4) and reaching the view's top: the gap is the way on, and a door
     set in it closes it."""
     m.wall(x, x + width, y + 4, TOP)
+
+
+def keg(m, name, x, y, **p):
+    """A powder barrel on the ground at x: a shuriken breaks it and lets out a
+    lit bomb (3 s fuse, a blast 3 units round that opens doors and kills)."""
+    p.setdefault("loai", "Special")
+    return m.point("ThungGo", x, y + 0.5, name=name, **p)
+
+
+def jar(m, name, x, y, **p):
+    """A clay jar on the ground at x (coins unless told otherwise)."""
+    return m.point("CaiLo", x, y + 0.45, name=name, **p)
