@@ -165,6 +165,9 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
     SceneCatalog* cat = world_.catalog();
     const nlohmann::json* tdesc = cat ? cat->FindTemplate(tname) : nullptr;
     if (!tdesc) throw DataError(where.Describe() + ": unknown template '" + tname + "'");
+    // A scene's inline templates are only parsed JSON: any value may stand there.
+    if (!tdesc->is_object())
+        throw DataError(where.Describe() + ": template '" + tname + "' must be a JSON object");
     if (++templateDepth_ > 16)
         throw DataError(where.Describe() + ": templates nest too deep (a cycle?)");
 
