@@ -20,6 +20,8 @@ constexpr float kHudShare = 0.16f;
 constexpr float kNinjaHeight = 2.2f;
 // The ninja's position sits this far above its feet.
 constexpr float kFeet = 0.75f;
+// How tall a soldier stands: anything lower across its ground is a wall it walks into.
+constexpr float kSoldierHeight = 1.5f;
 
 std::optional<std::pair<float, float>> Pos(const json& o) {
     if (!o.contains("position") || !o["position"].is_array() || o["position"].size() < 2)
@@ -37,6 +39,18 @@ bool HoldsScroll(const json& o) {
     return false;
 }
 
+// Where a template puts one of its direct children, relative to its origin.
+std::optional<std::pair<float, float>> ChildPosition(const json* tdesc, const std::string& child) {
+    if (!tdesc || !tdesc->contains("children") || !(*tdesc)["children"].is_array())
+        return std::nullopt;
+    for (auto& c : (*tdesc)["children"])
+        if (c.is_object() && c.value("name", "") == child) {
+            if (auto q = Pos(c)) return q;
+            return std::make_pair(0.f, 0.f);
+        }
+    return std::nullopt;
+}
+
 std::string Fmt(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", v);
@@ -45,7 +59,7 @@ std::string Fmt(float v) {
 }  // namespace
 
 std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
-                                   const std::string& name) {
+                                   const std::string& name, const TemplateLookup& templates) {
     std::vector<std::string> out;
     auto fail = [&](const std::string& what) { out.push_back(name + ": " + what); };
 
@@ -102,8 +116,10 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
     }
 
     // The boss level ends with the boss's death, not at a gate.
-    if (bosses > 0 && gates != 0) fail("a boss level has no exit gate, has " + std::to_string(gates));
-    if (bosses == 0 && gates != 1) fail("needs exactly one exit gate, has " + std::to_string(gates));
+    if (bosses > 0 && gates != 0)
+        fail("a boss level has no exit gate, has " + std::to_string(gates));
+    if (bosses == 0 && gates != 1)
+        fail("needs exactly one exit gate, has " + std::to_string(gates));
     if (scrolls != 3) fail("needs exactly three scrolls, has " + std::to_string(scrolls));
     if (checkpoints < 1) fail("needs at least one checkpoint");
 
@@ -155,6 +171,72 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
                  Fmt(hudLine - kNinjaHeight) + " or raise it past the view");
         if (s.y1 < viewBottom + 0.5f && s.y1 > mapY0 + 0.01f)
             fail("the top of '" + s.name + "' is below the view");
+    }
+
+    // Patrols: a soldier walks between BoderInL and BoderInR and chases as far as
+    // BoderOutL and BoderOutR. All four lie on the ground it stands on, in order, with
+    // no pit or wall between them and it, or it walks off a ledge or into a wall.
+    static const char* const kBorders[] = {"BoderOutL", "BoderInL", "BoderInR", "BoderOutR"};
+    auto floorAt = [&](float x, float top) {
+        for (auto& s : solids)
+            if (x >= s.x0 - 0.001f && x <= s.x1 + 0.001f && std::fabs(s.y1 - top) < 0.05f)
+                return true;
+        return false;
+    };
+    auto wallAt = [&](float x, float top) {
+        for (auto& s : solids)
+            if (x > s.x0 && x < s.x1 && s.y0 < top + kSoldierHeight && s.y1 > top + 0.05f)
+                return true;
+        return false;
+    };
+    for (auto& o : scene["objects"]) {
+        const std::string n = o.value("name", "");
+        auto p = Pos(o);
+        if (!p) continue;
+        const json* tdesc = templates ? templates(o.value("template", "")) : nullptr;
+        std::optional<std::pair<float, float>> at[4];
+        bool any = false;
+        for (int i = 0; i < 4; ++i) {
+            if (o.contains("place") && o["place"].contains(kBorders[i]))
+                at[i] = {o["place"][kBorders[i]][0].get<float>(),
+                         o["place"][kBorders[i]][1].get<float>()};
+            else if (auto d = ChildPosition(tdesc, kBorders[i]))
+                at[i] = d;
+            if (at[i]) {
+                at[i]->first += p->first, at[i]->second += p->second;
+                any = true;
+            }
+        }
+        if (!any) continue;
+        const std::string who = "enemy '" + n + "'";
+        bool whole = true;
+        for (int i = 0; i < 4; ++i)
+            if (!at[i]) fail(who + " has no " + kBorders[i]), whole = false;
+        if (!whole) continue;
+        const Box* g = groundUnder(p->first, p->second + 0.01f);
+        if (!g || p->second - g->y1 > 0.3f) {
+            fail(who + " does not stand on ground");
+            continue;
+        }
+        const float top = g->y1, step = 0.05f;
+        float lo = p->first, hi = p->first;
+        while (lo - step > mapX0 && floorAt(lo - step, top) && !wallAt(lo - step, top)) lo -= step;
+        while (hi + step < mapX1 && floorAt(hi + step, top) && !wallAt(hi + step, top)) hi += step;
+        const std::string lane = " (its ground runs " + Fmt(lo) + ".." + Fmt(hi) + ")";
+        for (int i = 0; i < 4; ++i) {
+            const auto [bx, by] = *at[i];
+            if (std::fabs(by - top) > 0.3f)
+                fail(who + ": " + kBorders[i] + " at y " + Fmt(by) + " is not on its ground (top " +
+                     Fmt(top) + ")");
+            else if (bx < lo - step || bx > hi + step)
+                fail(who + ": " + kBorders[i] + " at x " + Fmt(bx) + " lies past a pit or a wall" +
+                     lane);
+        }
+        if (!(at[0]->first <= at[1]->first && at[1]->first <= p->first &&
+              p->first <= at[2]->first && at[2]->first <= at[3]->first))
+            fail(who +
+                 ": its borders are out of order (BoderOutL <= BoderInL <= it <= BoderInR "
+                 "<= BoderOutR)");
     }
 
     // Every column where a fall does not meet ground inside the view needs a

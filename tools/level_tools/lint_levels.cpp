@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         for (auto& l : levels) {
             const auto file = data / "levels" / (l + ".tmj");
             const auto map = kv::tiled::ReadMap(file);
-            for (auto& line : kv::lint::LintLevel(map, source.Describe(map, l), l)) {
+            const auto templates = [&](const std::string& t) { return catalog.FindTemplate(t); };
+            for (auto& line : kv::lint::LintLevel(map, source.Describe(map, l), l, templates)) {
                 std::printf("%s\n", line.c_str());
                 ++problems;
             }

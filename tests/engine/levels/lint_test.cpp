@@ -21,6 +21,16 @@ json Placed(const std::string& t, const std::string& n, float x, float y) {
     return {{"template", t}, {"name", n}, {"position", {x, y}}};
 }
 
+// A soldier at (x, 0) pacing x +- in and chasing to x +- out.
+json Soldier(const std::string& n, float x, float in, float out) {
+    json o = Placed("LinhCamKiem", n, x, 0);
+    o["place"] = {{"BoderInL", {-in, 0}},
+                  {"BoderInR", {in, 0}},
+                  {"BoderOutL", {-out, 0}},
+                  {"BoderOutR", {out, 0}}};
+    return o;
+}
+
 // A 40-unit map with ground on both sides of a pit at x 18..22; view -2..15.
 struct Level {
     tiled::Map map;
@@ -42,7 +52,8 @@ struct Level {
                             Placed("pickup_scroll", "S1", 5, 1),
                             Placed("pickup_scroll", "S2", 20, 4),
                             Placed("pickup_scroll", "S3", 30, 1),
-                            {{"name", "Ninja"}, {"position", {2, 0.75}}}};
+                            {{"name", "Ninja"}, {"position", {2, 0.75}}},
+                            Soldier("Sol", 10, 3, 5)};
     }
     std::vector<std::string> Lint() const { return lint::LintLevel(map, scene, "lvl"); }
 };
@@ -90,6 +101,26 @@ TEST(LintLevels, EachFaultIsReported) {
          "puts the ninja under the HUD"},
         {"start in the air", [](json& o) { o[8]["position"][1] = 5; }, "does not start on ground"},
         {"outside the map", [](json& o) { o[5]["position"][0] = 55; }, "outside the map"},
+        {"chase over the pit",
+         [](json& o) {
+             o[9]["place"]["BoderOutR"] = {9, 0};
+         },
+         "BoderOutR at x 19.00 lies past a pit or a wall"},
+        {"patrol through a wall", [](json& o) { o.push_back(Solid("Post", 12, 1, 1, 2)); },
+         "BoderInR at x 13.00 lies past a pit or a wall"},
+        {"border in the air",
+         [](json& o) {
+             o[9]["place"]["BoderInL"] = {-3, 2};
+         },
+         "BoderInL at y 2.00 is not on its ground"},
+        {"borders crossed",
+         [](json& o) {
+             o[9]["place"]["BoderInL"] = {-6, 0};
+         },
+         "out of order"},
+        {"soldier in the air", [](json& o) { o[9]["position"][1] = 3; },
+         "does not stand on ground"},
+        {"a border missing", [](json& o) { o[9]["place"].erase("BoderOutL"); }, "has no BoderOutL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +128,21 @@ TEST(LintLevels, EachFaultIsReported) {
         c.spoil(l.scene["objects"]);
         EXPECT_TRUE(Has(l.Lint(), c.expect)) << l.Lint().size();
     }
+}
+
+TEST(LintLevels, BordersAnEnemyDoesNotPlaceComeFromItsTemplate) {
+    Level l;
+    l.scene["objects"][9].erase("place");
+    const json tmpl = {{"children",
+                        {{{"name", "BoderInL"}, {"position", {-4, 0}}},
+                         {{"name", "BoderInR"}, {"position", {4, 0}}},
+                         {{"name", "BoderOutL"}, {"position", {-12, 0}}},
+                         {{"name", "BoderOutR"}, {"position", {12, 0}}}}}};
+    auto lookup = [&](const std::string& t) { return t == "LinhCamKiem" ? &tmpl : nullptr; };
+    const auto found = lint::LintLevel(l.map, l.scene, "lvl", lookup);
+    EXPECT_TRUE(Has(found, "BoderOutL at x -2.00 lies past")) << found.size();
+    EXPECT_TRUE(Has(found, "BoderOutR at x 22.00 lies past")) << found.size();
+    EXPECT_FALSE(Has(found, "BoderInR"));
 }
 
 }  // namespace
