@@ -36,7 +36,8 @@ void jumpboss::Launch() {
     if (TrajectoryPredictor* p = predictor_.get()) {
         p->layerMask = ~(1 << gameObject()->layer());
         predictedLanding =
-            p->Predict2D(transform().position().xy(), v, Physics2D::gravity() * rb->gravityScale).point;
+            p->Predict2D(transform().position().xy(), v, Physics2D::gravity() * rb->gravityScale)
+                .point;
     }
 }
 

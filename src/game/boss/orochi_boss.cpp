@@ -33,7 +33,8 @@ void OrochiBoss::Start() {
         player = p;
         PlayerScript = p->GetComponent<NinjaMovementScript>();
     }
-    if (GameObject* h = Scene::FindWithTag("MainEventLog")) mainEvent = h->GetComponent<MainEventsLog>();
+    if (GameObject* h = Scene::FindWithTag("MainEventLog"))
+        mainEvent = h->GetComponent<MainEventsLog>();
     target = boderInL;
     if (GameObject* v = MySpriteOBJ.get()) MySpriteOriginalScale = v->transform().localScale();
     dir = {1, 0};
@@ -104,6 +105,10 @@ void OrochiBoss::Active() {
     if (NinjaMovementScript* n = PlayerScript.get()) {
         n->Button_Left_release();
         n->Button_Right_release();
+        // The arena holds still under the story: keys pressed meanwhile
+        // neither run nor jump the ninja.
+        n->Freezz = true;
+        if (Rigidbody2D* rb = n->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
     }
     if (Animator* a = storyAnimationUI.get()) {
         a->gameObject()->SetActive(true);
@@ -117,6 +122,8 @@ void OrochiBoss::Active() {
 
 void OrochiBoss::ChienLuon() {
     if (!EnemyDead || hp <= 0) return;  // already fighting, or beaten
+    if (story)
+        if (NinjaMovementScript* n = PlayerScript.get()) n->Freezz = false;
     story = false;
     if (MainEventsLog* hub = mainEvent.get()) hub->GetControl();
     for (const ObjectRef& o : HpImage)
@@ -157,8 +164,8 @@ void OrochiBoss::FixedUpdate() {
     }
     if (attacking) return;
     const Vec3 n = NinjaPos();
-    const bool inArena = n.x > walker::PointOf(boderOutL).x && n.x < walker::PointOf(boderOutR).x &&
-                         n.y < kCeiling;
+    const bool inArena =
+        n.x > walker::PointOf(boderOutL).x && n.x < walker::PointOf(boderOutR).x && n.y < kCeiling;
     if (!player || !inArena) {
         LoseSight();
         Patrol();

@@ -4,11 +4,12 @@
 #include "game/boss/orochi_boss.h"
 #include "game/boss/orochi_soul.h"
 #include "game/level/effect_controller.h"
+#include "game/level/main_events_log.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
-#include "platform/physics.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -113,8 +114,12 @@ void OrochiBoss::iDied() {
         rb->SetGravityScale(0);
         rb->SetVelocity({0, 0});
     }
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
+    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true))
+        c->SetEnabled(false);
     CancelInvoke("Summon");
+    // Beating the serpent finishes the level: its scrolls, coins and
+    // diamonds are kept before the closing story takes over.
+    if (MainEventsLog* hub = mainEvent.get()) hub->BankResults();
     Invoke("loadEnd", kEndDelay);
 }
 

@@ -28,7 +28,8 @@ void OrochiSoul::Start() {
         player = p;
         PlayerScript = p->GetComponent<NinjaMovementScript>();
     }
-    if (GameObject* h = Scene::FindWithTag("MainEventLog")) mainEvent = h->GetComponent<MainEventsLog>();
+    if (GameObject* h = Scene::FindWithTag("MainEventLog"))
+        mainEvent = h->GetComponent<MainEventsLog>();
     maxHp = hp;
     if (EnemyDead) {
         if (GameObject* e = eff.get()) e->SetActive(false);
@@ -52,7 +53,8 @@ void OrochiSoul::FixedUpdate() {
     const Vec3 here = transform().position();
     if (!ninja->isDieing) {
         if (EnemyAwake && !EnemyDead)
-            transform().SetPosition(MoveToward(here, p->transform().position(), speed * Time::deltaTime()));
+            transform().SetPosition(
+                MoveToward(here, p->transform().position(), speed * Time::deltaTime()));
     } else if (!EnemyDead) {
         transform().SetPosition(MoveToward(here, diePos, 2 * speed * Time::deltaTime()));
     }
@@ -76,7 +78,8 @@ void OrochiSoul::Hit(Vec2) {
 void OrochiSoul::DashOver() {
     if (EnemyDead) return;
     if (GameObject* e = Scene::FindWithTag("Effect"))
-        if (auto* fx = e->GetComponent<EffectController>()) fx->ToeMauXanh(transform().position().xy());
+        if (auto* fx = e->GetComponent<EffectController>())
+            fx->ToeMauXanh(transform().position().xy());
     Destroyed();
 }
 

@@ -19,11 +19,11 @@ namespace kv {
 
 namespace {
 constexpr int kStab = 0, kLeap = 1, kTeleport = 2, kBlackBlast = 3;
-constexpr float kTeleportSide = 2.5f;   // lands this far beside the ninja
-constexpr float kTeleportStep = 0.2f;   // out, then in
-constexpr float kTeleportRise = 30;     // where it waits between the two
-constexpr float kBlastRise = 100;       // out of sight while its blast flies
-constexpr float kBlastLock = 10;        // no second blast this soon
+constexpr float kTeleportSide = 2.5f;  // lands this far beside the ninja
+constexpr float kTeleportStep = 0.2f;  // out, then in
+constexpr float kTeleportRise = 30;    // where it waits between the two
+constexpr float kBlastRise = 100;      // out of sight while its blast flies
+constexpr float kBlastLock = 10;       // no second blast this soon
 constexpr float kStabReachBonus = 1.5f;
 
 void PlayAt(const Ref<ParticleSystem>& fx, Vec3 at) {
@@ -56,11 +56,21 @@ void OrochiBoss::StartStyle(int style) {
     lastStyle_ = style;
     attacking = true;
     switch (style) {
-        case kStab: Stab(); break;
-        case kLeap: Leap(); break;
-        case kTeleport: Teleport(); break;
-        case kBlackBlast: BlackBlast(); break;
-        default: StartRoutine(AttackCoolDown(RecoveryOf(style))); break;
+        case kStab:
+            Stab();
+            break;
+        case kLeap:
+            Leap();
+            break;
+        case kTeleport:
+            Teleport();
+            break;
+        case kBlackBlast:
+            BlackBlast();
+            break;
+        default:
+            StartRoutine(AttackCoolDown(RecoveryOf(style)));
+            break;
     }
 }
 
@@ -196,13 +206,19 @@ void OrochiBoss::BlackBlast() {
     StartRoutine("Impact", Impact());
     if (ParticleSystem* t = trainBlack.get()) {
         GameObject* trail = t->gameObject();
-        Tween::MoveBy(trail, {{"y", lobHeight}, {"time", lobTime * 2 / 3}, {"easetype", "easeOutQuad"}});
-        Tween::MoveBy(trail, {{"y", -lobHeight}, {"time", lobTime / 3}, {"delay", lobTime * 2 / 3},
+        Tween::MoveBy(trail,
+                      {{"y", lobHeight}, {"time", lobTime * 2 / 3}, {"easetype", "easeOutQuad"}});
+        Tween::MoveBy(trail, {{"y", -lobHeight},
+                              {"time", lobTime / 3},
+                              {"delay", lobTime * 2 / 3},
                               {"easetype", "easeOutQuad"}});
     }
     if (GameObject* carrier = bl.get())
-        Tween::MoveTo(carrier, {{"position", targetPosition}, {"time", lobTime}, {"easetype", "linear"},
-                                {"oncomplete", "CleanUp"}, {"oncompletetarget", gameObject()}});
+        Tween::MoveTo(carrier, {{"position", targetPosition},
+                                {"time", lobTime},
+                                {"easetype", "linear"},
+                                {"oncomplete", "CleanUp"},
+                                {"oncompletetarget", gameObject()}});
     StartRoutine(AttackCoolDown(RecoveryOf(kBlackBlast)));
 }
 

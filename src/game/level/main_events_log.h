@@ -154,6 +154,10 @@ public:
 
     // ---- finish (main_events_log_scenes.cpp) ----
     void Finish(int i);
+    /// What a finished level keeps: the next level unlocked, the best
+    /// scroll count, the coins and diamonds. The exit gate's finish and the
+    /// boss's death (which has no finish board) both bank through here.
+    void BankResults();
     void FinishBusiness();
     void FinishBoard();
 

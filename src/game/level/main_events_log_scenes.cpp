@@ -11,6 +11,12 @@ namespace kv {
 
 void MainEventsLog::Finish(int i) {
     kieucong = i;
+    BankResults();
+    // A portal gate plays its own longer exit before the fade.
+    Invoke("FinishBusiness", i == 2 ? 6.0f : 3.0f);
+}
+
+void MainEventsLog::BankResults() {
     Prefs::SetInt(nextLevel, 1);
     if (newScroll > oldScroll) {
         Prefs::SetInt(scrollKey, newScroll);
@@ -19,8 +25,6 @@ void MainEventsLog::Finish(int i) {
     Prefs::SetInt(keys::Coin, coin);
     Prefs::SetInt(keys::DM, dM);
     Prefs::Save();
-    // A portal gate plays its own longer exit before the fade.
-    Invoke("FinishBusiness", i == 2 ? 6.0f : 3.0f);
 }
 
 void MainEventsLog::FinishBusiness() {
