@@ -35,12 +35,14 @@ struct MenuRun {
 };
 
 /// `prefs` as "KEY=TYPE:VALUE"; the first-run guide is dismissed unless
-/// the caller asks for a first launch.
+/// the caller asks for a first launch; `keepSave` goes on from the save of
+/// the previous run in `tmp`, as a restarted game does.
 inline MenuRun RunMenu(const TempDir& tmp, int steps, const std::string& timeline,
                        std::vector<std::string> prefs, std::vector<std::string> watches,
-                       const std::string& scene = "Select", bool firstLaunch = false) {
+                       const std::string& scene = "Select", bool firstLaunch = false,
+                       bool keepSave = false) {
     if (!firstLaunch) prefs.push_back("G11=int:1");
-    SceneRun run{scene, steps, timeline, std::move(watches), {}, true, true};
+    SceneRun run{scene, steps, timeline, std::move(watches), {}, true, keepSave};
     for (auto& p : prefs) run.extra.insert(run.extra.end(), {"--pref", p});
     SceneRecords r = RunScene(tmp, run);
     MenuRun out;
