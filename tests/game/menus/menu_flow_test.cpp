@@ -88,8 +88,8 @@ TEST(MenuFlow, TheFinishBoardsNextLevelThenThePauseBoardsMenuShowTheNewUnlock) {
 }
 
 // Back in the menu after truc1, the free-coins video pays; the scarecrow is
-// bought and put on, the dash's first node bought; a restarted game finds
-// all of it in its save.
+// bought and put on, the dash's first node bought; a restarted game (a
+// second run on the same save folder) finds all of it in its save.
 TEST(MenuFlow, PurchasesAfterALevelAreStillThereAfterARestart) {
     TempDir tmp;
     std::string timeline =
@@ -122,7 +122,7 @@ TEST(MenuFlow, PurchasesAfterALevelAreStillThereAfterARestart) {
                 {"Menu.mainlv.coinText.text", "truc2Button.LevelButton.canPlay",
                  "truc1Button.LevelButton.lvScroll", "bienhinh_bingo.ItemScript.tInUse.active",
                  "bienhinh_goccay.ItemScript.tInUse.active", "TreeDash.StarTreeDash.dashLevel"},
-                "Select", /*firstLaunch=*/false, /*keepSave=*/true);
+                "Select");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.Last()["Menu.mainlv.coinText.text"], std::to_string(coins + 100));
     EXPECT_EQ(again.Last()["truc2Button.LevelButton.canPlay"], true);

@@ -35,14 +35,13 @@ struct MenuRun {
 };
 
 /// `prefs` as "KEY=TYPE:VALUE"; the first-run guide is dismissed unless
-/// the caller asks for a first launch; `keepSave` goes on from the save of
-/// the previous run in `tmp`, as a restarted game does.
+/// the caller asks for a first launch. A second run on the same `tmp` goes
+/// on from the first one's save, as a restarted game does.
 inline MenuRun RunMenu(const TempDir& tmp, int steps, const std::string& timeline,
                        std::vector<std::string> prefs, std::vector<std::string> watches,
-                       const std::string& scene = "Select", bool firstLaunch = false,
-                       bool keepSave = false) {
+                       const std::string& scene = "Select", bool firstLaunch = false) {
     if (!firstLaunch) prefs.push_back("G11=int:1");
-    SceneRun run{scene, steps, timeline, std::move(watches), {}, true, keepSave};
+    SceneRun run{scene, steps, timeline, std::move(watches), {}, true, true};
     for (auto& p : prefs) run.extra.insert(run.extra.end(), {"--pref", p});
     SceneRecords r = RunScene(tmp, run);
     MenuRun out;
