@@ -237,6 +237,8 @@ void AnimationSystem::Enter(Animator& a, int state) {
     a.stateMirror_ = s.ctrl->states[state].name;
     s.time = 0;
     s.justEntered = true;
+    s.asleep = false;
+    s.owed = 0;
     ++s.generation;
     ResolveTargets(a);
     ApplyPose(a);
@@ -318,16 +320,44 @@ void AnimationSystem::Step(Animator& a, double dt, bool onScreen) {
     }
 }
 
+namespace {
+// Sleeping animators look for the camera only every few frames: the view's
+// margin is wider than any camera moves meanwhile, so none wakes in sight.
+constexpr uint64_t kWakeEvery = 8;
+
+// Nothing but time can change in this state: nothing to see off screen,
+// no event to fire, no transition to take.
+bool OnlyTimeRuns(const AnimatorState& s) {
+    if (!s.ctrl || s.state < 0) return false;
+    const Clip& clip = *s.ctrl->states[s.state].clip;
+    return clip.events.empty() && OnlyVisuals(clip) && s.ctrl->anyState.empty() &&
+           s.ctrl->fromState[s.state].empty();
+}
+}  // namespace
+
 void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
     // Animators created by an event this frame start advancing next frame.
     const View view = world ? ViewOf(*world) : View{};
+    ++frame_;
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i].get();
         if (!a || !a->isActiveAndEnabled()) continue;
         if (a->state().boundName != a->controller) a->SetController(a->controller);
-        const bool seen = !a->state().inWorld || view.Sees(a->transform().position());
-        Step(*a, a->unscaledTime ? unscaledDt : dt, seen);
+        auto& s = a->state();
+        const double step = a->unscaledTime ? unscaledDt : dt;
+        if (s.asleep) {
+            s.owed += step;
+            if ((frame_ + i) % kWakeEvery != 0 || !view.Sees(a->transform().position())) continue;
+            s.asleep = false;
+            const double owed = s.owed;
+            s.owed = 0;
+            Step(*a, owed, true);
+            continue;
+        }
+        const bool seen = !s.inWorld || view.Sees(a->transform().position());
+        Step(*a, step, seen);
+        if (!seen && a->isActiveAndEnabled() && OnlyTimeRuns(s)) s.asleep = true;
     }
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.get(); });
 }

@@ -2,6 +2,7 @@
 // Advances every live Animator once per frame, after Update and routines:
 // transitions first (so a trigger set in Update switches state this frame),
 // then the clip's time, firing the animation events crossed, then the pose.
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/system.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace kv::anim

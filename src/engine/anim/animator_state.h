@@ -40,6 +40,11 @@ struct AnimatorState {
     };
     std::vector<Parts> parts;  // parallel to targets
     bool inWorld = true;       // no interface widget among the targets
+    /// Off screen in a state that can only let its time run (a looping clip
+    /// of sprites and colours, no events, no way out): the animator is not
+    /// stepped until it comes into view, then catches up `owed` seconds.
+    bool asleep = false;
+    double owed = 0;
 };
 
 }  // namespace kv::anim
