@@ -6,7 +6,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map
 
 OUT = os.environ.get("LEVELS_OUT", os.path.join(os.path.dirname(__file__), "../../../data/levels"))
-m = Map("Boss1", origin=(-8, -4), size=(130, 22), world="Boss",
+m = Map("Boss1", origin=(-8, -4), size=(146, 22), world="Boss",
         minCoinTo=60, maxCoinTo=90, minCoinNho=3, maxCoinNho=8, minDM=2, maxDM=5,
         checkCoin=150, checkDm=1, canCheck=True, lvBoss=True,
         themeMusicClip="theme_boss, theme_boss, theme_boss, theme_boss", cameraSize=8.0, cameraY=5.5)
@@ -57,7 +57,7 @@ boss = m.point("OrochiBoss", 106, 0, name="Orochi",
 soul = m.point("OrochiSoul", 99, 6.5, name="OrochiSoul", boss=boss, diePos="99, 5.5")
 m.rect("TriggerActive", 86, 87, 0, 10, name="ArenaTrigger", activeOBJ="Orochi, CongBoss")
 m.point("ChatStory", 99, 8, name="BossStory", orochi=boss)
-m.wall(ARENA_R, 122, B, TOP)
+m.wall(ARENA_R, 138, B, TOP)   # deep enough that the view never sees past it
 for i, (x, s) in enumerate([(-3, "lantern"), (10, "pillar"), (27, "lantern"), (36, "torii"),
                             (58, "lantern"), (72, "pillar"), (77, "lantern"), (89, "pillar"),
                             (116, "pillar")]):
