@@ -7,6 +7,8 @@
 #include "game/level/main_events_log.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/haptics.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
@@ -72,6 +74,9 @@ void OrochiBoss::ReversePatrol() {
 }
 
 void OrochiBoss::Hurt(bool lethal) {
+    // The player feels the blow land: a short pad rumble, a harder one for the last.
+    Haptics::Rumble(lethal ? 0.8f : 0.35f, lethal ? 0.45f : 0.12f);
+    ShakeCamera(lethal ? 0.3f : 0.08f, lethal ? 0.6f : 0.15f);
     if (AudioSource* a = (lethal ? deathAudio : hurtAudio).get()) {
         if (!lethal && !hurtClip.empty())
             a->clip = hurtClip[Random::Range(0, static_cast<int>(hurtClip.size()))];

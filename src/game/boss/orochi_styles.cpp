@@ -9,6 +9,7 @@
 #include "game/player/ninja_movement_script.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -232,6 +233,7 @@ void OrochiBoss::CleanUp() {
 Routine OrochiBoss::Impact() {
     co_await WaitSeconds(1.4);
     Show(golemCol, true);
+    ShakeCamera(0.25f, 0.5f);  // the blast strikes the ground
     co_await WaitSeconds(1.3);
     Show(rockCol, true);
     co_await WaitSeconds(1.5);
