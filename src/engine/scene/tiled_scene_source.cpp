@@ -68,10 +68,16 @@ nlohmann::json TiledSceneSource::Describe(const tiled::Map& map,
                 tiled::PropertyValue(p, *f, map.file + ": map", [](int) { return std::string(); });
         }
     }
-    // Camera templates are named in lower case ("camera_boss" for "Boss").
-    std::string cameraWorld = frame.world;
-    for (char& c : cameraWorld) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    (*camera)["template"] = "camera_" + cameraWorld;
+    // Camera templates and themes are named in lower case ("camera_boss" for "Boss").
+    std::string worldName = frame.world;
+    for (char& c : worldName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    (*camera)["template"] = "camera_" + worldName;
+    // The hub rotates through its theme clips level after level; a level
+    // that names none keeps to its own world's theme in every slot.
+    if (!hubSet.contains("themeMusicClip"))
+        hubSet["themeMusicClip"] =
+            nlohmann::json::array({"theme_" + worldName, "theme_" + worldName, "theme_" + worldName,
+                                   "theme_" + worldName});
 
     nlohmann::json objects = prelude["head"];
     tiled::BuildTerrain(map, frame, objects);

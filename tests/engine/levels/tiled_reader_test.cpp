@@ -156,8 +156,11 @@ TEST_F(TiledReader, ObjectsPlaceTemplatesWithTheirPropertiesOnFields) {
 
     const json* hub = Find(scene, "Hub");
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ((*hub)["set"]["MainEventsLog"],
-              json({{"currentLevel", "lvl"}, {"minCoinTo", 7}, {"canCheck", false}}));
+    const json rung = "theme_rung";
+    EXPECT_EQ((*hub)["set"]["MainEventsLog"], json({{"currentLevel", "lvl"},
+                                                    {"minCoinTo", 7},
+                                                    {"canCheck", false},
+                                                    {"themeMusicClip", {rung, rung, rung, rung}}}));
     EXPECT_EQ((*Find(scene, "CameraRig"))["template"], "camera_rung");
     EXPECT_EQ((*Find(scene, "CameraRig"))["position"], json({0, 3.5}));
     EXPECT_EQ((*Find(scene, "Ninja"))["position"], json({-1.0, 1.0}));
