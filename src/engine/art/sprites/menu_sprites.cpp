@@ -186,6 +186,21 @@ void UpGlyph(Canvas& c) {
     c.Fill(arrow, kWhite);
 }
 
+// A shield with a keyhole: the privacy page.
+void ShieldGlyph(Canvas& c) {
+    Path shield;
+    shield.MoveTo({0, -0.27f})
+        .LineTo({0.21f, -0.19f})
+        .CubicTo({0.21f, 0.02f}, {0.14f, 0.17f}, {0, 0.27f})
+        .CubicTo({-0.14f, 0.17f}, {-0.21f, 0.02f}, {-0.21f, -0.19f})
+        .Close();
+    c.Fill(shield, kWhite);
+    Path hole;
+    hole.Circle({0, -0.04f}, 0.06f);
+    hole.PolygonPath({{-0.035f, -0.02f}, {0.035f, -0.02f}, {0.05f, 0.12f}, {-0.05f, 0.12f}});
+    c.Fill(hole, FromHex(0x37474F));
+}
+
 void BagGlyph(Canvas& c) {
     Path bag;
     bag.RoundRect(-0.2f, -0.08f, 0.4f, 0.32f, 0.06f);
@@ -241,6 +256,9 @@ void AddMenuSprites(SpriteCatalogue& out) {
     out["icon_upgrade"] = [] { return RoundIcon(FromHex(0xFFCA28), FromHex(0xFF8F00), UpGlyph); };
     out["icon_settings"] = [] {
         return RoundIcon(FromHex(0x78909C), FromHex(0x37474F), GearGlyph);
+    };
+    out["icon_privacy"] = [] {
+        return RoundIcon(FromHex(0x78909C), FromHex(0x37474F), ShieldGlyph);
     };
     out["icon_shop"] = [] { return RoundIcon(FromHex(0xEC407A), FromHex(0xAD1457), BagGlyph); };
     out["arrow_left"] = [] {
