@@ -1,7 +1,7 @@
 """rung2: snipers. Gunmen in root trenches sweep the ground at ankle height: jump their lines; cut down the ones on the terraces."""
 from rung_kit import new_map, props, pit, archer, sniper, save
 
-m = new_map("rung2", 318, minCoinTo=75, maxCoinTo=100, minCoinNho=3, maxCoinNho=9, minDM=2,
+m = new_map("rung2", 358, minCoinTo=75, maxCoinTo=100, minCoinNho=3, maxCoinNho=9, minDM=2,
             maxDM=5, checkCoin=210, checkDm=1)
 
 
@@ -85,13 +85,23 @@ m.ground(248, 262, 4, -4)
 m.ground(262, 263, 5, -4)
 m.ground(263, 265, 4, -4)
 trench_sniper("Sniper9", 266, 4, 2.8)
-m.ground(267, 310, 4, -4)
+m.ground(267, 302, 4, -4)
 m.coin_row(270, 290, 4.6, step=2)
 m.platform(282, 285, 9)
 sniper(m, "Sniper10", 283.5, 10, (279.5, 4.0))
-m.point("gate", 300, 4, name="ExitGate")
-m.wall(308, 310, 4, 15)
+# A last trench under a gunman on a branch: jump the one line, run through
+#    the other.
+m.ground(302, 303, 5, -4)
+m.ground(303, 305, 4, -4)
+trench_sniper("Sniper11", 306, 4, 2.8)
+m.ground(307, 350, 4, -4)
+m.coins([(302.5, 6.2), (304.5, 7.6), (306.5, 7.8)])
+m.platform(318, 321, 9)
+sniper(m, "Sniper12", 319.5, 10, (314, 4.0))
+m.coin_row(310, 326, 4.6, step=2)
+m.point("gate", 338, 4, name="ExitGate")
+m.wall(348, 350, 4, 15)
 props(m, [(-3, 1), (12, 1), (32, 1), (46, 1), (62, 1), (79, 4), (100, 7), (140, 1), (160, 1),
-          (172, 1), (196, 9), (210, 9), (225, 4), (252, 4), (274, 4), (292, 4), (304, 4)])
+          (172, 1), (196, 9), (210, 9), (225, 4), (252, 4), (274, 4), (292, 4), (312, 4), (330, 4), (344, 4)])
 m.start(0, 1.75)
 save(m)

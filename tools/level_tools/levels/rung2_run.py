@@ -39,9 +39,10 @@ b.hold("d", after=30)
 b.jump(at=229.5)                       # onto the gorge's log
 b.jump(at=239.8)                       # to the far side
 b.jump(at=261.5)                       # root and trench
+b.jump(at=300.5)                       # the last root and trench
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
 b.report(40)
-print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 299.5))
+print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 337.5))
 if "--save" in sys.argv:
     b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung2.input"))
