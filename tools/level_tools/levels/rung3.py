@@ -1,7 +1,7 @@
 """rung3: bees and flyers. Bees hunt slowly: outrun them or shoot them; a flyer is beaten by landing on it."""
 from rung_kit import new_map, props, pit, archer, save
 
-m = new_map("rung3", 318, minCoinTo=80, maxCoinTo=105, minCoinNho=3, maxCoinNho=10, minDM=2,
+m = new_map("rung3", 358, minCoinTo=80, maxCoinTo=105, minCoinNho=3, maxCoinNho=10, minDM=2,
             maxDM=5, checkCoin=220, checkDm=1)
 
 
@@ -69,12 +69,19 @@ bee("Bee6", 245, 6.4, AwakeDistance=9.0)
 pit(m, 256, 268)
 flyer("Fly5", 262, 7.0, speed=1.5)
 m.coins([(258, 8.2), (262, 9.6), (266, 8.2)])
-m.ground(268, 310, 5, -4)
-m.coin_row(272, 290, 5.6, step=2)
-m.point("gate", 298, 5, name="ExitGate")
-m.wall(308, 310, 5, 15)
+m.ground(268, 350, 5, -4)
+m.coin_row(272, 278, 5.6, step=2)
+# A last run: a bee wakes on a branch behind you while a flyer waits
+#    ahead; stomp the flyer without stopping and the bee never catches up.
+m.platform(284, 287, 9)
+bee("Bee7", 285.5, 9.8, AwakeDistance=6.0)
+flyer("Fly6", 306, 7.2, speed=1.2)
+m.coins([(300, 7.4), (303, 8.6)])
+m.coin_row(312, 322, 5.6, step=2)
+m.point("gate", 338, 5, name="ExitGate")
+m.wall(348, 350, 5, 15)
 props(m, [(-3, 1), (12, 1), (34, 1), (46, 1), (64, 1), (76, 1), (92, 1), (100, 4), (118, 6),
-          (158, 6), (166, 6), (178, 1), (194, 1), (212, 1), (236, 5), (274, 5), (286, 5),
-          (304, 5)])
+          (158, 6), (166, 6), (178, 1), (194, 1), (212, 1), (236, 5), (274, 5), (290, 5),
+          (326, 5), (344, 5)])
 m.start(0, 1.75)
 save(m)

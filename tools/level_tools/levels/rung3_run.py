@@ -40,9 +40,10 @@ throw(3, gap=35)
 b.hold("d", after=30)
 b.jump(at=255.0)                       # over the last gap, Fly5 hunting over it
 b.jump(at=262.0)
+b.jump(at=298.5)                       # down onto Fly6, Bee7 left behind
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
 b.report(40)
-print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 297.5))
+print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 337.5))
 if "--save" in sys.argv:
     b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung3.input"))
