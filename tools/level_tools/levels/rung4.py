@@ -1,7 +1,7 @@
 """rung4: poison pillars. Fountains that never stop: read their height, jump them on the flat, onto steps, between stones and under a marksman's eye."""
 from rung4_kit import new_map, props, pit, arc, archer, sniper, pillar, bee, save
 
-m = new_map("rung4", 336, minCoinTo=85, maxCoinTo=110, minCoinNho=3, maxCoinNho=10, minDM=2,
+m = new_map("rung4", 376, minCoinTo=85, maxCoinTo=110, minCoinNho=3, maxCoinNho=10, minDM=2,
             maxDM=5, checkCoin=230, checkDm=1)
 
 # 1. Safe: one pillar on open ground, the coins arcing over its stream.
@@ -71,23 +71,33 @@ m.coin_row(230, 240, 4.6, step=2)
 pillar(m, "Pillar11", 248, 4)
 m.ground(256, 270, 6, -4)
 m.coins([(254, 6.6), (256.5, 8.0)])
-# 5. The exam: an archer on a branch watches a row of three pillars; jump
+# 5. Along the high root: a pillar, then a bee waiting over the next one
+#    (stop between them and throw), then the drop to the floor.
+m.ground(270, 310, 6, -4)
+pillar(m, "Pillar12", 280, 6)
+arc(m, 276.5, 283.5, 6, peak=2.6)
+bee(m, "Bee2", 296, 7.2, AwakeDistance=7.0)
+pillar(m, "Pillar13", 302, 6)
+arc(m, 298.5, 305.5, 6, peak=2.6)
+m.coin_row(286, 292, 6.6, step=2)
+# 6. The exam: an archer on a branch watches a row of three pillars; jump
 #    each at the top of its fountain, his line crossing the gaps.
-m.ground(270, 328, 2, -4)
-m.coins([(271.5, 5.2), (273, 3.6)])
-pillar(m, "Pillar12", 280, 2)
-pillar(m, "Pillar13", 290, 2)
-pillar(m, "Pillar14", 300, 2)
-m.platform(298, 301, 9)
-archer(m, "Archer1", 299.5, 10, (284, 2.4))
-arc(m, 276.5, 283.5, 2, peak=2.6)
-arc(m, 286.5, 293.5, 2, peak=2.6)
-arc(m, 296.5, 303.5, 2, peak=2.6)
-m.point("pickup_coin_bag", 308, 3.0)
-m.point("gate", 316, 2, name="ExitGate")
-m.wall(326, 328, 2, 15)
+m.ground(310, 368, 2, -4)
+m.coins([(311.5, 5.2), (313, 3.6)])
+pillar(m, "Pillar14", 320, 2)
+pillar(m, "Pillar15", 330, 2)
+pillar(m, "Pillar16", 340, 2)
+m.platform(338, 341, 9)
+archer(m, "Archer1", 339.5, 10, (324, 2.4))
+arc(m, 316.5, 323.5, 2, peak=2.6)
+arc(m, 326.5, 333.5, 2, peak=2.6)
+arc(m, 336.5, 343.5, 2, peak=2.6)
+m.point("pickup_coin_bag", 348, 3.0)
+m.coin_row(344, 352, 2.6, step=2)
+m.point("gate", 356, 2, name="ExitGate")
+m.wall(366, 368, 2, 15)
 props(m, [(-3, 1), (8, 1), (24, 1), (45, 1), (60, 3), (70, 3), (90, 5), (108, 2), (136, 2),
-          (146, 2), (161, 2), (189, 2), (207, 2), (232, 4), (260, 6), (266, 6), (306, 2),
-          (322, 2)])
+          (146, 2), (161, 2), (189, 2), (207, 2), (232, 4), (260, 6), (266, 6), (274, 6),
+          (290, 6), (346, 2), (362, 2)])
 m.start(0, 1.75)
 save(m)

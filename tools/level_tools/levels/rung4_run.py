@@ -39,12 +39,15 @@ b.jump(at=223.5)                       # up the step
 stop_and_throw(228.0, n=1)             # Sniper1
 b.jump(at=244.5)                       # Pillar11
 b.jump(at=253.0)                       # up the step
-b.jump(at=276.5)                       # Pillar12
-b.jump(at=286.5)                       # Pillar13
-b.jump(at=296.5)                       # Pillar14
+b.jump(at=276.5)                       # Pillar12 on the high root
+stop_and_throw(288.5, n=2)             # Bee2
+b.jump(at=298.5)                       # Pillar13
+b.jump(at=316.5)                       # Pillar14
+b.jump(at=326.5)                       # Pillar15
+b.jump(at=336.5)                       # Pillar16
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
 b.report(40)
-print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 315.5))
+print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 355.5))
 if "--save" in sys.argv:
     b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung4.input"))
