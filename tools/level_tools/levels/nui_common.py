@@ -66,6 +66,12 @@ def soldier(m, cls, name, x, y, half=3, chase=4, left=None, right=None, **fields
                    BoderOutL=m.marker(out_l, y), BoderOutR=m.marker(out_r, y), **fields)
 
 
+def thrower(m, name, x, y, reach=14, **p):
+    """A grenade thrower facing left, throwing as far as x - reach."""
+    return m.point("LinhNemBom", x, y, name=name, OutL=m.marker(x - reach, y, name=name + "Reach"),
+                   **p)
+
+
 def machine(m, name, x, tip_y, ceiling=True, delay=0.0):
     """An electric machine hung from a stone block, striking straight down."""
     if ceiling:
@@ -119,6 +125,8 @@ class NuiBot(Bot):
                     "--save-dir", os.path.join(d, "s"), "--dump-prefs"]
             for w in self.watch:
                 args += ["--watch", w]
+            if os.environ.get("KAVELOR_DATA_DIR"):
+                args += ["--data-dir", os.environ["KAVELOR_DATA_DIR"]]
             r = subprocess.run(args, capture_output=True, text=True)
             if r.returncode != 0:
                 raise RuntimeError(r.stderr[-2000:])
@@ -132,6 +140,17 @@ class NuiBot(Bot):
                                        t.get("Hub.MainEventsLog.Life")))
                     self.fields[t["step"]] = t
         return self.trace
+
+    def wait_for(self, watch, test, after=0, limit=2000):
+        """The first step after the current one at which test(value of watch)
+        holds; watch is one of the paths given to the bot."""
+        self.run(self.step + limit)
+        for s in sorted(self.fields):
+            v = self.fields[s].get(watch)
+            if s > self.step and v is not None and test(v):
+                self.step = s + after
+                return self.step
+        raise RuntimeError(f"{self.scene}: {watch} never passes the test after step {self.step}")
 
     @property
     def bin(self):
