@@ -27,7 +27,7 @@ const TileDef kTiles[] = {
     {"ground_edge_l", "solid", -1}, {"ground_top", "solid", -1},  {"ground_edge_r", "solid", -1},
     {"ground_side_l", "solid", -1}, {"ground_fill", "solid", -1}, {"ground_side_r", "solid", -1},
     {"wall", "solid", -1},          {"platform", "platform", 0},  {"platform", "platform", 1},
-    {"platform", "platform", 2},
+    {"platform", "platform", 2},    {"pit_mist", "none", -1},     {"pit_stakes", "none", -1},
 };
 
 // The one-unit cell of a sprite whose pivot sits at the cell's top centre.

@@ -16,7 +16,7 @@ import json
 
 TILE = 64
 GID = {"edge_l": 1, "top": 2, "edge_r": 3, "side_l": 4, "fill": 5, "side_r": 6,
-       "wall": 7, "plat_l": 8, "plat_m": 9, "plat_r": 10}
+       "wall": 7, "plat_l": 8, "plat_m": 9, "plat_r": 10, "pit_mist": 11, "pit_stakes": 12}
 
 
 def _ptype(v):
@@ -52,17 +52,21 @@ class Map:
         self.w, self.h = size
         self.world = world
         self.cells = [0] * (self.w * self.h)
+        self.pit_spans = []  # dressed on a second tile layer when saved; it does not collide
         self.objects = []
         self.props = {"world": world, "originX": float(self.ox), "originY": float(self.oy)}
         self.props.update(hub)
         self.next_id = 1
 
     # --- terrain -------------------------------------------------------
-    def _set(self, x, y, gid):
+    def _cell(self, x, y):
         cx, cy = int(round(x - self.ox)), int(round(self.oy + self.h - y - 1))
         if not (0 <= cx < self.w and 0 <= cy < self.h):
             raise ValueError(f"{self.name}: tile ({x}, {y}) outside the map")
-        self.cells[cy * self.w + cx] = gid
+        return cy * self.w + cx
+
+    def _set(self, x, y, gid):
+        self.cells[self._cell(x, y)] = gid
 
     def ground(self, x0, x1, top, bottom=None):
         bottom = self.oy if bottom is None else bottom
@@ -85,6 +89,21 @@ class Map:
         for i, x in enumerate(range(int(x0), int(x1))):
             g = "plat_l" if i % 3 == 0 else "plat_r" if i % 3 == 2 else "plat_m"
             self._set(x, top - 1, GID[g])
+
+    def pit(self, x0, x1, bottom, mist=1):
+        """Dresses a pit's visible bottom: stakes in the murk on the row from `bottom` up, mist
+        thickening toward them on the `mist` row(s) above; only where the terrain is open."""
+        self.pit_spans.append((x0, x1, bottom, mist))
+
+    def _dress_pits(self):
+        pits = [0] * (self.w * self.h)
+        for x0, x1, bottom, mist in self.pit_spans:
+            for x in range(int(x0), int(x1)):
+                for i in range(mist + 1):
+                    c = self._cell(x, bottom + i)
+                    if not self.cells[c]:
+                        pits[c] = GID["pit_stakes" if i == 0 else "pit_mist"]
+        return pits
 
     # --- objects -------------------------------------------------------
     def _px(self, x):
@@ -143,14 +162,21 @@ class Map:
 
     # --- file ----------------------------------------------------------
     def to_json(self):
+        pits = self._dress_pits()
+        layers = [
+            {"data": self.cells, "height": self.h, "id": 1, "name": "terrain", "opacity": 1,
+             "type": "tilelayer", "visible": True, "width": self.w, "x": 0, "y": 0},
+            {"draworder": "topdown", "id": 2, "name": "objects", "objects": self.objects,
+             "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}]
+        if any(pits):
+            layers.insert(1, {"data": pits, "height": self.h, "id": 3, "name": "pits",
+                              "opacity": 1, "type": "tilelayer", "visible": True,
+                              "width": self.w, "x": 0, "y": 0})
         return {
             "compressionlevel": -1, "height": self.h, "infinite": False,
-            "layers": [
-                {"data": self.cells, "height": self.h, "id": 1, "name": "terrain", "opacity": 1,
-                 "type": "tilelayer", "visible": True, "width": self.w, "x": 0, "y": 0},
-                {"draworder": "topdown", "id": 2, "name": "objects", "objects": self.objects,
-                 "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
-            "nextlayerid": 3, "nextobjectid": self.next_id, "orientation": "orthogonal",
+            "layers": layers,
+            "nextlayerid": 4 if any(pits) else 3, "nextobjectid": self.next_id,
+            "orientation": "orthogonal",
             "properties": props(self.props), "renderorder": "right-down",
             "tiledversion": "1.8.2", "tileheight": TILE,
             "tilesets": [{"firstgid": 1, "source": f"tilesets/{self.world}.tsj"}],

@@ -31,6 +31,7 @@ m.wall(242, 244, 7, 15)
 
 for x0, x1 in [(26, 31), (90, 97), (150, 156), (186, 207)]:
     m.rect("killzone", x0, x1, *KILL)
+    m.pit(x0, x1, KILL[1])
 
 m.coin_row(4, 9, 0.6)
 m.rect("guide", 11.5, 12.5, -0.5, 3.5, name="GuideJump", G="GuideTruc1Jump")

@@ -27,6 +27,7 @@ m.point("checkpoint", 55, 3)
 m.rect("hint", 57.5, 58.5, 2.5, 6.5, name="HintDashGap", **{"HuongDan.nameGuild": "HintTruc12DashGap",
        "Canvas/Box/Text:Text.text": "Too wide? Jump, jump again, then dash in the air."})
 m.rect("killzone", 60, 72, *KILL)
+m.pit(60, 72, KILL[1])
 m.coins([(61.5, 7.5), (63.5, 10.0), (66, 10.5), (68.5, 10.0), (71, 9.5), (73, 7.5)])
 # Hidden: a narrow step deep under the far lip.
 m.ground(72, 75, -1, B)
@@ -52,6 +53,7 @@ m.point("pickup_coin_bag", 146, 9)
 m.point("checkpoint", 151, 8)
 # Down across a wide gap: the height carries a double jump over.
 m.rect("killzone", 154, 166, *KILL)
+m.pit(154, 166, KILL[1])
 m.coins([(156, 10), (159, 10.4), (162, 9), (164.5, 6)])
 m.ground(166, 214, 3, B)
 m.enemy("LinhCamKiem", "Soldier1", 182, 3, half=3, chase=4)

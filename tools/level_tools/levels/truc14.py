@@ -96,6 +96,7 @@ m.point("pickup_coin_bag", 201, FLOOR + 1)
 m.point("checkpoint", 196, HIGH)
 # 5. Sinking slabs over the void, a bearer by the gate.
 m.rect("killzone", 214, 226, *KILL)
+m.pit(214, 226, KILL[1])
 slab("Sink1", 215, HIGH)
 slab("Sink2", 221, HIGH)
 m.coins([(217, HIGH + 0.8), (223, HIGH + 0.8)])

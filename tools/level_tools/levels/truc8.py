@@ -31,6 +31,7 @@ m.point("checkpoint", 72, 2)
 # 2. On the road: stop out of reach and throw; the shield does not stop a shuriken.
 m.enemy("LinhGai", "Bearer1", 88, 2, half=3, chase=6)
 m.rect("killzone", 96, 102, *KILL)
+m.pit(96, 102, KILL[1])
 m.coins([(97, 4.4), (99, 5.4), (101, 4.4)])
 # 3. The skill route: a bamboo chimney to a high scroll, a bearer pacing beneath it.
 m.wall(112, 114, 2, 7)

@@ -7,6 +7,8 @@ namespace kv::art {
 
 /// <world>_ground_top, _ground_fill, _ground_edge_l/_r, _platform, _wall.
 void AddTerrainSprites(SpriteCatalogue& out, const WorldStyle& style);
+/// <world>_pit_stakes, _pit_mist: a pit's visible bottom and the haze above it.
+void AddPitSprites(SpriteCatalogue& out, const WorldStyle& style);
 /// <world>_prop_*: props standing on the ground (pivot bottom centre).
 void AddPropSprites(SpriteCatalogue& out, const WorldStyle& style);
 /// <world>_bg_0 .. _bg_5.

@@ -18,6 +18,7 @@ void AddWorldSprites(SpriteCatalogue& out) {
     for (int w = 0; w < kWorldCount; ++w) {
         const WorldStyle& style = StyleOf(w);
         AddTerrainSprites(out, style);
+        AddPitSprites(out, style);
         AddPropSprites(out, style);
         AddParallaxSprites(out, style);
     }
