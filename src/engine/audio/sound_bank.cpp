@@ -8,6 +8,8 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/audio/clip_lengths.h"
 #include "engine/audio/music/song.h"
@@ -172,10 +174,16 @@ const std::array kEntries{
 };
 // clang-format on
 
+// Looked up for every playing source every frame (its bus volume): by
+// index, not by walking the table.
 const Entry* FindEntry(std::string_view name) {
-    for (const Entry& e : kEntries)
-        if (e.info.name == name) return &e;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Entry*> index = [] {
+        std::unordered_map<std::string_view, const Entry*> m;
+        for (const Entry& e : kEntries) m.emplace(e.info.name, &e);  // the first of a name wins
+        return m;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
