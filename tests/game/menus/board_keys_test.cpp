@@ -151,7 +151,8 @@ TEST_P(LevelBoardKeys, ThePauseBoardLeadsToTheMenuWithThePad) {
     EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
 }
 
-// The boards of running out of lives, in the first level.
+// The boards of running out of lives, in the first level, and the same way
+// with the mouse alone.
 INSTANTIATE_TEST_SUITE_P(
     OutOfLives, MenuBoardKeys,
     ::testing::Values(
@@ -184,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(r.At(140)["GameOverCamvas.active"], true);
                      EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
                      EXPECT_EQ(r.Pref("Coin"), 100);
+                 },
+                 "truc1",
+                 170},
+        KeysCase{"TooFewCoinsThenNoThanksAndMenuWithTheMouseAlone",
+                 {"Coin=int:100"},
+                 "20 call Hub.MainEventsLog.HetMang\n"
+                 "100 tap Hub/GameplayUI/Boards/HoiSinhCanvas/Panel/Live3000\n"
+                 "112 tap Hub/GameplayUI/Boards/NoMoneyCanvas/Panel/Ok\n"
+                 "127 tap Hub/GameplayUI/Boards/HoiSinhCanvas/Panel/Nothanks\n"
+                 "142 tap Hub/GameplayUI/Boards/GameOverCamvas/Panel/Menu\n",
+                 {"HoiSinhCanvas.active", "NoMoneyCanvas.active", "GameOverCamvas.active"},
+                 [](const MenuRun& r) {
+                     EXPECT_EQ(r.At(110)["NoMoneyCanvas.active"], true);
+                     EXPECT_EQ(r.At(125)["NoMoneyCanvas.active"], false);
+                     EXPECT_EQ(r.At(125)["HoiSinhCanvas.active"], true);
+                     EXPECT_EQ(r.At(140)["GameOverCamvas.active"], true);
+                     EXPECT_EQ(LoadsAfterStart(r), Strings{"Select"});
                  },
                  "truc1",
                  170}),
