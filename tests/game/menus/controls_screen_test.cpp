@@ -170,6 +170,20 @@ TEST(SettingsBoard, ALevelsSettingsLeadToItAndEveryChoiceIsSaved) {
     EXPECT_EQ(r.Pref("gfx_frame_cap"), 60) << "Standard, 30 fps, 60 fps";
 }
 
+TEST(SettingsBoard, ALevelsBoardIsReachedAndLeftWithTheKeyboard) {
+    TempDir tmp;
+    // Pause, down to Settings, open; down to Back, right to "More settings",
+    // open; Escape closes it, back on the level's board.
+    const std::string t = Press(20, "escape") + Press(26, "down") + Press(30, "return") +
+                          Press(52, "down") + Press(56, "right") + Press(60, "return") +
+                          Press(75, "escape");
+    MenuRun r = RunMenu(tmp, 85, t, {}, {"SettingCanvas.active", "SettingsBoard.active"}, "truc1");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.At(70)["SettingsBoard.active"], true);
+    EXPECT_EQ(r.Last()["SettingsBoard.active"], false);
+    EXPECT_EQ(r.Last()["SettingCanvas.active"], true);
+}
+
 TEST(SettingsBoard, TheMenusBoardSetsTheMasterVolumeTheGameKeeps) {
     TempDir tmp;
     // The master slider is focused first; the left arrow takes a tenth off.
