@@ -24,6 +24,8 @@ int NullAudioOutput::Play(std::string_view clip, float volume, bool loop, float 
     pitch = std::clamp(pitch, 0.5f, 2.0f);
     const int id = nextId_++;
     voices_[id] = Voice{seconds / pitch, volume, loop};
+    if (events_.size() >= kKeptEvents)
+        events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
     events_.push_back(PlayEvent{std::string(clip), volume, loop, pitch, id});
     char line[160];
     std::snprintf(line, sizeof line, "audio: play %.*s volume %.2f pitch %.2f%s",

@@ -35,7 +35,9 @@ public:
     float MasterVolume() const override { return master_; }
     void Update(double realDt) override;
 
-    /// Every successful play, in order.
+    /// The successful plays, in order: all of them up to kKeptEvents, then at
+    /// least the latest kKeptEvents / 2 (a long headless run must not grow).
+    static constexpr size_t kKeptEvents = 8192;
     const std::vector<PlayEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     /// Volume of a playing voice, or negative when it is not playing.

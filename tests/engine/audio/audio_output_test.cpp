@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "engine/audio/null_audio_output.h"
 #include "engine/audio/pcm_ops.h"
@@ -106,6 +106,20 @@ TEST_F(NullOutput, VolumesClampAndStaleIdsAreIgnored) {
     const int w = out_.Play("short", 1.0f, false);
     EXPECT_NE(w, v);
     EXPECT_FALSE(out_.IsPlaying(v));
+}
+
+TEST_F(NullOutput, AnEndlessRunKeepsOnlyTheLatestPlays) {
+    SetLogSink({});
+    int last = 0;
+    for (size_t i = 0; i < NullAudioOutput::kKeptEvents * 3 + 5; ++i) {
+        last = out_.Play("short", 1.0f, false);
+        out_.Update(1.0);
+    }
+    EXPECT_LE(out_.Events().size(), NullAudioOutput::kKeptEvents);
+    EXPECT_GE(out_.Events().size(), NullAudioOutput::kKeptEvents / 2);
+    EXPECT_EQ(out_.Events().back().voice, last);
+    EXPECT_EQ(out_.Events().front().voice + static_cast<int>(out_.Events().size()) - 1, last);
+    EXPECT_EQ(out_.PlayingCount(), 0u);
 }
 
 TEST_F(NullOutput, StopAllEndsLoopsAndOneShots) {
