@@ -1,0 +1,73 @@
+"""The designer's run of nui6: every scroll, every pair of dangers, no fall."""
+from nui_common import NuiBot
+
+b = NuiBot("nui6", header="nui6 from --scene nui6 to the exit gate with all three scrolls.\n"
+           "Written by tools/level_tools/levels/nui6_run.py; 0.02 s steps.")
+
+
+def x_now():
+    return next(p[0] for st, p, _, _ in b.trace if st >= b.step)
+
+
+def hops(first, n):
+    """A running jump at x `first`, then one on each landing: slab to slab."""
+    b.jump(at=first)
+    for i in range(1, n):
+        b.jump(at=x_now() + 4, landed=True)
+
+
+b.hold("d", step=10)
+b.jump_over(11.5, 14.6, 24.0)                 # Bolt1
+b.release("d", at=24.5, landed=True)          # the slabs under Bomber1's arc
+
+
+def slabs(w):
+    b.hold("d", after=w + 2)
+    hops(26.9, 4)
+    b.release("d", at=63.0, landed=True)
+    b.throw(3, every=25)                      # Bomber1, at his feet
+    b.hold("d", after=20)
+b.timed(slabs, until=72.0, waits=b.WAITS, landed=True)
+b.release("d", at=78.8, landed=True)          # Ferry1 under Machine1 to Charger1's island
+
+
+def ferry(w):
+    b.hold("d", after=w + 2)
+    b.jump(at=79.3)
+    b.release("d", after=24)
+    b.hold("d", at=99.5)
+    b.jump(after=0)
+    b.dash(after=44)                          # through Charger1 just before landing
+    b.jump(at=118.6, landed=True)
+b.timed(ferry, until=124.5, waits=range(0, 700, 4), landed=True)
+b.release("d", at=126.0, landed=True)         # the cliff: Machine2 on its lip, Bearer1
+
+
+def cliff(w):
+    b.hold("d", after=w + 2)
+    b.climb(at=129.8, jumps=3)
+    b.release("d", at=137.0, landed=True, y_min=8.5)
+    b.throw(3, every=25)
+    b.hold("d", after=20)
+b.timed(cliff, until=148.5, waits=b.WAITS, landed=True)
+b.release("d", at=149.6, landed=True)         # down onto the shelf under the lip: Scroll3
+b.hold("d", after=6)
+b.release("d", after=5)
+b.hold("d", after=50)                         # once down on the shelf
+b.jump(at=152.2, landed=True)                 # up to the road
+b.release("d", at=164.0, landed=True)         # the slabs under Machine3
+
+
+def last(w):
+    b.hold("d", after=w + 2)
+    hops(166.9, 3)
+b.timed(last, until=194.0, waits=b.WAITS, landed=True)
+b.release("d", at=194.5, landed=True)         # Charger2
+
+
+def charger(w):
+    b.hold("d", after=w + 2)
+    b.dash(at=196.5)
+b.timed(charger, until=212.0, waits=b.WAITS, landed=True)
+b.done("nui6")
+b.report(50)
