@@ -1,0 +1,49 @@
+"""The designer's run of nui7: every scroll, past the duelists, no fall."""
+from nui_common import NuiBot
+
+b = NuiBot("nui7", watch=["Sword1.position", "Sword2.position"], header="nui7 from --scene nui7 to the exit gate with all three scrolls.\n"
+           "Written by tools/level_tools/levels/nui7_run.py; 0.02 s steps.")
+
+
+def disguise(**when):
+    b.call("btnTrans.Button.Press", **when)
+    b.call("btnTrans.Button.Release", after=4)
+
+
+def slip_past(name, stop, turn, until, rest=0):
+    """Wait until the swordsman turns at his far end, disguise, walk at him
+    and hop over him while he takes the stump for a stump."""
+    b.release("d", at=stop, landed=True)
+    b.step += rest
+
+    def plan(w):
+        b.wait_for(f"{name}.position", lambda p: p[0] >= turn)
+        disguise(after=0)
+        b.hold("d", after=2)
+        b.jump(after=w)
+    b.timed(plan, until=until, waits=range(20, 220, 5), landed=True)
+
+
+b.hold("d", step=10)
+b.shurikens(14.0, n=5)                        # Duelist1
+slip_past("Sword1", 42.0, 56.5, 62.0)        # Sword1
+b.shurikens(60.0, n=5)                        # Duelist2, from afar
+slip_past("Sword2", 64.0, 76.0, 81.5, rest=200)  # Sword2: Scroll1
+b.shurikens(83.4, n=5, resume=4)              # Duelist3 on the first ledge
+
+
+def ledges(w):
+    b.hold("d", after=w + 2)
+    b.jump(at=83.6)                           # under Machine1
+    b.jump(at=97.3, landed=True)
+    b.release("d", at=107.4, landed=True)
+b.timed(ledges, until=107.0, waits=b.WAITS, landed=True)
+b.hold("d", after=4)                          # down onto the shelf: Scroll3
+b.release("d", after=5)
+b.hold("d", after=50)
+b.jump(at=109.6, landed=True)                 # up to the road
+b.jump(at=116.0, landed=True, double=16)      # up to Duelist4's ledge
+b.dash(at=124.3, y_min=6.5)                   # through him: Scroll2
+b.shurikens(158.0, n=5)                       # Duelist5
+b.done("nui7")
+b.report(50)
