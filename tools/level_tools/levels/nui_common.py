@@ -72,6 +72,15 @@ def thrower(m, name, x, y, reach=14, **p):
                    **p)
 
 
+def sniper(m, name, x, y, to, **p):
+    """A marksman at (x, y) (muzzle height; he stands 1 lower) whose firing
+    line ends at `to`."""
+    import math
+    p.setdefault("maxDistance", round(math.hypot(to[0] - x, to[1] - y) + 0.05, 2))
+    return m.point("Sniper", x, y, name=name, EndPoint=m.marker(to[0], to[1], name=name + "Aim"),
+                   **p)
+
+
 def machine(m, name, x, tip_y, ceiling=True, delay=0.0):
     """An electric machine hung from a stone block, striking straight down."""
     if ceiling:
