@@ -52,6 +52,9 @@ std::vector<TexturePiece> Cut(const art::Image& img) {
             cx = end;
         }
     }
+    // Pieces of one texture never overlap, so their order is free: solid ones
+    // first, then the blended, and a renderer switches blending twice a draw.
+    std::stable_partition(out.begin(), out.end(), [](const TexturePiece& p) { return p.opaque; });
     return out;
 }
 

@@ -30,7 +30,7 @@ struct TextureCoverage {
 };
 
 /// Side of the square cells a large texture is cut along, in its pixels.
-inline constexpr int kPieceCell = 32;
+inline constexpr int kPieceCell = 16;
 
 TextureCoverage MeasureCoverage(const art::Image& img);
 
