@@ -136,11 +136,23 @@ void SettingsBoard::Refresh() {
     if (Slider* s = effects_.get()) s->SetValueWithoutNotify(Settings::effectsVolume());
     if (Text* t = musicValue_.get()) t->text = Percent(Settings::musicVolume());
     if (Text* t = effectsValue_.get()) t->text = Percent(Settings::effectsVolume());
+    RefreshChoices();
+}
+
+void SettingsBoard::RefreshChoices() {
     const auto& choices = Choices();
     for (size_t i = 0; i < choices.size() && i < choiceButtons_.size(); ++i)
         if (Button* b = choiceButtons_[i].get())
-            if (Text* t = board::ButtonText(*b))
-                t->text = choices[i].texts[IndexOf(choices[i], Stored(choices[i]))];
+            if (Text* t = board::ButtonText(*b)) {
+                const char* shown = choices[i].texts[IndexOf(choices[i], Stored(choices[i]))];
+                if (t->text != shown) t->text = shown;
+            }
+}
+
+// A setting can change while the board is open without it (F11 or Alt+Enter
+// toggles the window).
+void SettingsBoard::Update() {
+    RefreshChoices();
 }
 
 void SettingsBoard::Step(size_t choice) {

@@ -31,6 +31,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     static void Reflect(ClassBuilder& b);
 
     /// A setting shown as a button that steps through its values.
@@ -48,6 +49,7 @@ private:
     void Build();
     void Step(size_t choice);
     void Refresh();
+    void RefreshChoices();
 
     bool built_ = false;
     Ref<Slider> master_, music_, effects_;
