@@ -12,7 +12,8 @@ HOP = 9.0    # a running jump's length, landing to landing: one slab to the next
 def drop(m, name, x, top=GROUND):
     """A slab over the void: a second after the touch it falls fast enough to
     reach the kill zone before it rises again."""
-    sinking(m, name, x, top, to=DEEP, speed=3.0 * (top - DEEP) / (GROUND - DEEP))
+    # One decimal: a level file keeps the speed exactly as Tiled reads it.
+    sinking(m, name, x, top, to=DEEP, speed=round(3.0 * (top - DEEP) / (GROUND - DEEP), 1))
 
 
 def chain(m, name, edge, n, land_gap=4.4, top=GROUND, first_gap=4.4, coins=True):
