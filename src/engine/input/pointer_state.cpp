@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/app.h"
-
 #include "engine/render/camera.h"
+#include "platform/app.h"
 
 namespace kv::input {
 namespace {
@@ -50,6 +49,10 @@ void Publish() {
 
 void Pointers::UseDevice(InputDevice d) {
     g_device = d;
+}
+
+void Pointers::ForgetDevice() {
+    g_device.reset();
 }
 
 InputDevice Pointers::LastDevice() {

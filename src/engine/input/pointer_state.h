@@ -32,6 +32,8 @@ void Clear();
 
 /// Records the device of an input event (touch and mouse events do it themselves).
 void UseDevice(InputDevice d);
+/// Back to "no device used yet" (the platform's default), as at launch.
+void ForgetDevice();
 InputDevice LastDevice();
 
 /// Touches of this frame, in the order they began.

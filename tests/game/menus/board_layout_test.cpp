@@ -93,6 +93,9 @@ protected:
         if (!sdl_.ok()) GTEST_SKIP() << "SDL offscreen video unavailable: " << sdl_.error();
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         ui::SetScreenSize(1280, 720);
+        // Texts that name the input in use must not carry the last case's device.
+        input::Pointers::Clear();
+        input::Pointers::ForgetDevice();
         rt_ = Boot(SourceDataDirPath(), (tmp_.path() / "save").string());
         if (!GetParam().firstLaunch) rt_->prefs->SetInt("G11", 1);
         for (auto& p : GetParam().prefs) {
