@@ -486,6 +486,14 @@ INSTANTIATE_TEST_SUITE_P(
               "20 set Ninja.position 11.6,0.75\n",
               60,
               {}},
+        // After a click the lines name the mouse.
+        Board{"JumpGuideOnMouse",
+              "truc1",
+              "GuideJump/Canvas/Dim",
+              "5 pointer down 640 600\n6 pointer up 640 600\n"
+              "20 set Ninja.position 11.6,0.75\n",
+              60,
+              {}},
         Board{"FinishTruc5",
               "truc5",
               "Hub/GameplayUI/Boards/FinishCavas",
