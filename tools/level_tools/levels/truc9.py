@@ -1,11 +1,12 @@
 """truc9: spikes and falling logs. Each springs once on open ground; then the road strings them
-together: hop the plates, never stop under a beam."""
+together: hop the plates, never stop under a beam; last, a gauntlet of beams and plates a
+stride apart, before the gate."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map
 
 OUT = os.environ.get("LEVELS_OUT", os.path.join(os.path.dirname(__file__), "../../../data/levels"))
-m = Map("truc9", origin=(-8, -3), size=(222, 18), world="truc",
+m = Map("truc9", origin=(-8, -3), size=(282, 18), world="truc",
         minCoinTo=46, maxCoinTo=66, minCoinNho=3, maxCoinNho=7, minDM=1, maxDM=4,
         checkCoin=130, checkDm=1, canCheck=True, cameraSize=8.5, cameraY=6.5)
 B = -3
@@ -63,18 +64,29 @@ m.point("checkpoint", 130, 2)
 m.rect("killzone", 140, 146, *KILL)
 m.pit(140, 146, KILL[1])
 m.coins([(141, 4.4), (143, 5.4), (145, 4.4)])
-m.ground(146, 214, 2, B)
+m.ground(146, 274, 2, B)
 # 4. The exam: plates and beams, then a swordsman before the gate.
 spikes("Spikes6", 155, 2)
 log("Log5", 163, 2)
 spikes("Spikes7", 170, 2)
 log("Log6", 177, 2, bag=True)
-m.enemy("LinhCamKiem", "Soldier1", 194, 2, half=3, chase=4)
-m.coin_row(198, 204, 2.6, step=2)
-m.point("gate", 206, 2, name="ExitGate")
-m.wall(212, 214, 2, TOP)
+# 5. The gauntlet: beams and plates a stride apart. Run under each beam, jump each plate
+# only once clear of the beam behind it; two plates side by side take one long leap.
+log("Log7", 188, 2)
+spikes("Spikes8", 194, 2)
+log("Log8", 200, 2)
+spikes("Spikes9", 206, 2, arc=False)
+spikes("Spikes10", 209, 2, arc=False)
+m.coins([(204, 3.6), (206, 5.0), (207.5, 5.6), (209, 5.0), (211, 3.6)])
+log("Log9", 217, 2)
+spikes("Spikes11", 223, 2)
+log("Log10", 229, 2, bag=True)
+m.enemy("LinhCamKiem", "Soldier1", 254, 2, half=3, chase=4)
+m.coin_row(258, 264, 2.6, step=2)
+m.point("gate", 266, 2, name="ExitGate")
+m.wall(272, 274, 2, TOP)
 for i, (x, y) in enumerate([(-4, 2), (11, 2), (32, 2), (48, 2), (76, 2), (104, 2), (134, 2),
-                            (150, 2), (186, 2), (201, 2)]):
+                            (150, 2), (184, 2), (213, 2), (238, 2), (246, 2), (261, 2)]):
     m.point("prop", x, y, name=f"Prop{i}")
 m.start(6, 2.75)
 m.save(os.path.join(OUT, "truc9.tmj"))

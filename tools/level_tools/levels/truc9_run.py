@@ -19,7 +19,10 @@ b.jump(at=112.8)                      # Spikes5
 b.jump(at=139.4)                      # the pit
 b.jump(at=152.8)                      # Spikes6
 b.jump(at=167.8)                      # Spikes7
-b.shurikens(184.0, n=4)               # Soldier1
+b.jump(at=191.8)                      # Spikes8, clear of Log7
+b.jump(at=203.0, double=14)           # Spikes9 and Spikes10 in one leap
+b.jump(at=220.8)                      # Spikes11, clear of Log9
+b.shurikens(244.0, n=4)               # Soldier1
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)
