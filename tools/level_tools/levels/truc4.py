@@ -1,10 +1,11 @@
-"""truc4: terraces. Spear guards hold the steps; shurikens from the step's edge."""
+"""truc4: terraces. Spear guards hold the steps; shurikens from the step's edge. Last, two
+guards on climbing steps before the gate."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map
 
 OUT = os.environ.get("LEVELS_OUT", os.path.join(os.path.dirname(__file__), "../../../data/levels"))
-m = Map("truc4", origin=(-8, -3), size=(200, 18), world="truc",
+m = Map("truc4", origin=(-8, -3), size=(244, 18), world="truc",
         minCoinTo=30, maxCoinTo=50, minCoinNho=2, maxCoinNho=6, minDM=1, maxDM=3,
         checkCoin=80, checkDm=0, canCheck=True, cameraSize=8.5, cameraY=6.5)
 B = -3
@@ -56,12 +57,22 @@ m.wall(150, 152, B, 6)
 # 4. The last terraces and the gate.
 m.ground(152, 170, 6, B)
 guard("LinhGacKG", "Guard3", 162, 6, half=3, chase=5)
-m.ground(170, 192, 3, B)
+m.ground(170, 180, 3, B)
 m.coin_row(172, 178, 3.6)
-m.point("gate", 184, 3, name="ExitGate")
-m.wall(190, 192, 3, TOP)
+# 5. Two guards on climbing steps, the second pacing wider: take each from its own step.
+m.ground(180, 196, 5, B)
+m.coins([(179, 5.6), (181, 6.2)])
+guard("LinhGacKG", "Guard4", 192, 5, half=3, chase=4)
+m.ground(196, 214, 7, B)
+m.coins([(195, 7.6), (197, 8.2)])
+guard("LinhGacKG", "Guard5", 208, 7, half=3, chase=5)
+m.point("pickup_coin_bag", 212, 7.6)
+m.ground(214, 236, 3, B)
+m.coin_row(216, 222, 3.6)
+m.point("gate", 228, 3, name="ExitGate")
+m.wall(234, 236, 3, TOP)
 for i, (x, y) in enumerate([(-3, 0), (8, 0), (18, 2), (28, 4), (47, 2), (70, 2), (116, 3),
-                            (156, 6), (175, 3), (188, 3)]):
+                            (156, 6), (175, 3), (184, 5), (200, 7), (219, 3), (232, 3)]):
     m.point("prop", x, y, name=f"Prop{i}")
 m.start(0, 0.75)
 m.save(os.path.join(OUT, "truc4.tmj"))

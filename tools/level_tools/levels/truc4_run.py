@@ -19,6 +19,10 @@ b.jump(at=104.5)
 b.shurikens(115.0, n=4)                 # Soldier1
 b.climb(at=148.0, jumps=2)            # out of the cellar onto the wall
 b.shurikens(153.5, n=4)                 # Guard3
+b.jump(at=177.5)                      # up onto Guard4's step
+b.shurikens(182.0, n=4)                 # Guard4
+b.jump(at=193.5)                      # up onto Guard5's step
+b.shurikens(197.5, n=4)                 # Guard5
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)
