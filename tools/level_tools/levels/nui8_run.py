@@ -26,5 +26,15 @@ def slabs(w):
     b.jump(at=x_now() + 4, landed=True)
 b.timed(slabs, until=137.0, waits=b.WAITS, landed=True)
 b.jump(at=177.6)                              # shielded through both lines: Scroll2
+b.ferry(199.0, 203.3, 223.0, 230.0)           # the last shield, the ferry into Sniper6's line
+b.release("d", at=242.0, landed=True)         # the slabs under Sniper7's and Sniper8's lines
+
+
+def slabs2(w):
+    b.hold("d", after=w + 2)
+    b.jump(at=241.9)
+    for _ in range(3):
+        b.jump(at=x_now() + 4, landed=True)
+b.timed(slabs2, until=278.0, waits=b.WAITS, landed=True)
 b.done("nui8")
 b.report(50)
