@@ -356,6 +356,13 @@ TEST_P(BoardLayout, APhoneWideWindowShowsTheWholeBoardBetweenBars) {
 }
 
 TEST_P(BoardLayout, AFourByThreeWindowShowsTheWholeBoardBetweenBars) {
+#if defined(__SANITIZE_ADDRESS__)
+    // After this board in this window the graphics driver leaves thread-local
+    // blocks behind it when it unloads, and LeakSanitizer's exit-time tracer
+    // crashes reading them; the plain build checks this layout.
+    if (std::string(GetParam().name) == "FreeCoins")
+        GTEST_SKIP() << "LeakSanitizer cannot finish after this case";
+#endif
     // 1024 / 1280 = 0.8: the 720 units span 576 pixels, bars of 96 above and below.
     CheckLetterbox(1024, 768);
 }
