@@ -153,6 +153,7 @@ private:
     /// Every hit that lands passes here (the voice, the flash): the one
     /// place to hang further feedback on the boss being hurt.
     void Hurt(bool lethal);
+    void Die();
 
     float X() const;
     Vec2 Eye() const;

@@ -28,6 +28,15 @@ constexpr Color kFlash{1, 0.45f, 0.4f, 1};  // a struck serpent flushes red
 constexpr float kFlashTime = 0.12f;
 }  // namespace
 
+// The last blow, whichever kind it was.
+void OrochiBoss::Die() {
+    EnemyDead = true;
+    hp = 0;
+    HPUpdate();
+    Hurt(true);
+    iDied();
+}
+
 void OrochiBoss::Hit(Vec2) {
     if (EnemyDead) return;
     if (hp >= 2) {
@@ -37,11 +46,7 @@ void OrochiBoss::Hit(Vec2) {
         Hurt(false);
         return;
     }
-    EnemyDead = true;
-    hp = 0;
-    HPUpdate();
-    Hurt(true);
-    iDied();
+    Die();
 }
 
 void OrochiBoss::DashOver() {
@@ -54,11 +59,7 @@ void OrochiBoss::DashOver() {
         Hurt(false);
         return;
     }
-    EnemyDead = true;
-    hp = 0;
-    HPUpdate();
-    Hurt(true);
-    iDied();
+    Die();
 }
 
 void OrochiBoss::Bleed() {
