@@ -62,7 +62,7 @@ Slider* ValueSlider(GameObject& parent, const std::string& name, Vec2 pos, Vec2 
     GameObject* handle =
         Node(*obj, "Handle", {0, 0}, {size.y + 20, size.y + 20}, {1, 0.5f}, {1, 0.5f});
     auto* hi = handle->AddComponent<Image>();
-    hi->sprite = "btn_cover";
+    hi->sprite = "slider_knob";
     hi->raycastTarget = false;
     hi->preserveAspect = true;
     auto* s = obj->AddComponent<Slider>();

@@ -53,6 +53,7 @@ TEST(ArtLibraryTest, NamesUsedByDataAreAllPresent) {
                                          "btn_disguise",
                                          "btn_check",
                                          "btn_cover",
+                                         "slider_knob",
                                          "panel_9slice",
                                          "button_wide",
                                          "button_wide_pressed",

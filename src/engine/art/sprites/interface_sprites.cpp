@@ -181,6 +181,23 @@ Sprite ButtonCover() {
     return d.Finish();
 }
 
+Sprite SliderKnob() {
+    // A cream knob with a gold rim: it must stand out on the dark panel and the gold fill.
+    SpriteDraft d(120, 120, 60, 60, 120.0f, kInterfacePpu);
+    Canvas& c = d.canvas();
+    Path rim;
+    rim.Circle({0, 0}, 0.42f);
+    c.Fill(rim, Paint::Linear({0, -0.42f}, {0, 0.42f}, FromHex(0xFFD36B), FromHex(0xB8741E)));
+    Path face;
+    face.Circle({0, 0}, 0.33f);
+    c.Fill(face, Paint::Radial({-0.08f, -0.1f}, 0.4f, FromHex(0xFFFBEF), FromHex(0xE9D9B8)));
+    Path grip;
+    grip.Circle({0, 0}, 0.09f);
+    c.Fill(grip, Color{0.72f, 0.45f, 0.12f, 0.9f});
+    DropShadow(d.image(), Color{0, 0, 0, 0.5f}, 0, 3, 4);
+    return d.Finish();
+}
+
 Sprite Panel() {
     SpriteDraft d(96, 96, 48, 48, 1.0f, kInterfacePpu);
     Canvas& c = d.canvas();
@@ -297,6 +314,7 @@ void AddInterfaceSprites(SpriteCatalogue& out) {
     out["btn_disguise"] = [] { return SkillButton(DisguiseIcon); };
     out["btn_check"] = [] { return SkillButton(CheckIcon); };
     out["btn_cover"] = ButtonCover;
+    out["slider_knob"] = SliderKnob;
     out["panel_9slice"] = Panel;
     out["button_wide"] = [] { return WideButton(false); };
     out["button_wide_pressed"] = [] { return WideButton(true); };
