@@ -63,9 +63,12 @@ void Controls::Listen(Action a, Device d, std::function<void(const Rebound&)> th
         input::InputMapper* mapper = input::InputMapper::active();
         Rebound r;
         if (!mapper) return true;
-        // Escape gives up; a press on the other device is the player's
-        // answer too (they went for another column), and is not bound.
-        if ((dev == input::Device::Keyboard && in == "escape") || dev != ToInput(d)) {
+        // Escape, or the pad's Back, gives up; a press on the other device is
+        // the player's answer too (they went for another column), and is not
+        // bound.
+        const bool givesUp = (dev == input::Device::Keyboard && in == "escape") ||
+                             (dev == input::Device::Gamepad && in == "back");
+        if (givesUp || dev != ToInput(d)) {
             if (then) then(r);
             return true;
         }

@@ -116,8 +116,9 @@ void ControlsBoard::Choose(int action, Controls::Device d) {
     listeningOn_ = d;
     listenUntil_ = Time::realtimeSinceStartup() + listenSeconds;
     const std::string what = Controls::ActionLabel(static_cast<Action>(action));
-    Say(d == Controls::Device::Keyboard ? "Press the new key for " + what + " (Esc cancels)"
-                                        : "Press the new pad button for " + what);
+    Say(d == Controls::Device::Keyboard
+            ? "Press the new key for " + what + " (Esc cancels)"
+            : "Press the new pad button for " + what + " (Back cancels)");
     Ref<ControlsBoard> self(this);
     Controls::Listen(static_cast<Action>(action), d, [self, what](const Controls::Rebound& r) {
         ControlsBoard* b = self.get();

@@ -1,7 +1,7 @@
 // The settings board and its controls screen, played through the runner with
 // the keyboard alone, the gamepad alone and the pointer alone: a new key or
 // pad button for an action, swaps and conflicts told to the player, Escape
-// giving up, the defaults back; every change in the bindings file at once.
+// or the pad's Back giving up, the defaults back; every change in the bindings file at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,6 +110,19 @@ TEST(ControlsScreen, EscapeGivesUpAndLeavesTheBoardOpen) {
     MenuRun again = RunMenu(tmp, 90, t + Press(82, "escape"), {}, kWatches);
     EXPECT_EQ(again.Last()["ControlsBoard.active"], false);
     EXPECT_EQ(again.Last()["SettingsBoard.active"], true);
+}
+
+TEST(ControlsScreen, ThePadsBackGivesUpWithoutBindingIt) {
+    TempDir tmp;
+    const std::string t = PadToControls() + PadPress(66, "dpright") + PadPress(69, "dpright") +
+                          PadPress(72, "a") + PadPress(78, "back");
+    MenuRun r = RunMenu(tmp, 90, t, {}, kWatches);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.At(76)["ControlsStatus.Text.text"],
+              "Press the new pad button for Move left (Back cancels)");
+    EXPECT_EQ(r.Last()["ControlsStatus.Text.text"], "Unchanged");
+    EXPECT_EQ(r.Last()["ControlsBoard.active"], true);
+    EXPECT_TRUE(SavedBindings(tmp).is_null()) << "nothing to save";
 }
 
 TEST(ControlsScreen, AWaitThatGetsNoAnswerEnds) {
