@@ -1,11 +1,23 @@
 """nui5: fire from above. Grenade throwers hold the tops of the climbs: one on
 a post over the road, then cliffs climbed by wall jumps between their throws,
-a thin column to a scroll under a thrower's arc, and a last post by the gate."""
-from nui_common import (GROUND, TOP, OUT, machine, nui_map, props, snowfall, thrower, void)
+a thin column to a scroll under a thrower's arc, two tiers each held by a
+thrower, a ferry over a staked pit under a thrower's arc, and a last post by
+the gate."""
+from nui_common import (GROUND, KILL, TOP, OUT, machine, mover, nui_map, props, snowfall, thrower,
+                        void)
 import os
 
-m = nui_map("nui5", 240)
+m = nui_map("nui5", 336)
 G = GROUND
+
+
+def pit(m, x0, x1):
+    """A drop into the void that reads as one: stakes and mist on its floor,
+    the kill zone right under the stakes."""
+    void(m, x0, x1)
+    m.pit(x0, x1, KILL[1])
+
+
 m.ground(-6, 40, G)
 m.coin_row(3, 9, 2.6)
 # 1. A thrower on a post over the road: watch a grenade burst, then go up to him.
@@ -45,28 +57,55 @@ m.coins([(127.3, 3.8), (127.3, 5.6)])
 thrower(m, "Bomber4", 142, 7, reach=18)
 m.point("pickup_diamond", 145, 8.2)
 # 5. Over a gap to the high cliff, its thrower lobbing at the jump.
-void(m, 146, 150)
+pit(m, 146, 150)
 m.ground(150, 172, 10)
 m.coins([(147, 9.6), (149, 10.8)])
 thrower(m, "Bomber6", 166, 10, reach=18)
 m.point("checkpoint", 169, 10)
-# 6. The gate road: a last thrower on a post.
-m.ground(172, 232, G)
-m.coin_row(176, 184, 2.6, step=2)
-m.ground(196, 199, 5, G)
-thrower(m, "Bomber5", 198, 5, reach=14)
-m.coins([(190, 4.5), (192, 5.8)])
+# 6. Two tiers: a thrower on the lower cliff covers the road to its face, a
+# thrower on the higher one covers the lower top; each is cut down from the lip
+# of the climb below him.
+m.ground(172, 184, G)
+m.coin_row(175, 181, 2.6, step=2)
+m.ground(184, 202, 6)
+m.coins([(183.3, 3.8), (183.3, 5.4)])
+thrower(m, "Bomber8", 197, 6, reach=16)
+m.coins([(189, 6.6), (192, 6.6)])
+m.ground(202, 220, 10)
+m.coins([(201.3, 7.8), (201.3, 9.4)])
+thrower(m, "Bomber9", 215, 10, reach=18)
+m.point("pickup_diamond", 210, 11.2)
+m.point("checkpoint", 218, 10)
+# 7. Down a step to a ferry over a staked pit, a thrower on a post beyond
+# lobbing at the ride: jump off onto his ledge and climb to him.
+m.ground(220, 228, 6)
+pit(m, 228, 250)
+mover(m, "Ferry1", 230.5, 5.75, (247.5, 5.75), speed=3.0)
+m.coins([(234, 7.2), (239, 7.2), (244, 7.2)])
+m.ground(250, 268, 6)
+m.ground(261, 265, 9, 6)
+thrower(m, "Bomber10", 263.8, 9, reach=17)
+m.coins([(257.5, 8.6), (259.5, 9.8)])
+m.point("pickup_coin_bag", 267, 7.0)
+# 8. The gate road: a last thrower on a post.
+R = 96  # where the gate road begins, past the acts above
+m.ground(172 + R, 232 + R, G)
+m.coin_row(176 + R, 184 + R, 2.6, step=2)
+m.ground(196 + R, 199 + R, 5, G)
+thrower(m, "Bomber5", 198 + R, 5, reach=14)
+m.coins([(190 + R, 4.5), (192 + R, 5.8)])
 # and one on a higher post behind him, covering his.
-m.ground(204, 207, 8, G)
-thrower(m, "Bomber7", 206, 8, reach=16)
-m.coins([(201, 7.6), (203, 8.8)])
-m.point("pickup_coin_bag", 216, 3.0)
-m.point("gate", 222, G, name="ExitGate")
-m.wall(230, 232, G, TOP)
+m.ground(204 + R, 207 + R, 8, G)
+thrower(m, "Bomber7", 206 + R, 8, reach=16)
+m.coins([(201 + R, 7.6), (203 + R, 8.8)])
+m.point("pickup_coin_bag", 216 + R, 3.0)
+m.point("gate", 222 + R, G, name="ExitGate")
+m.wall(230 + R, 232 + R, G, TOP)
 props(m, [(-3, G), (6, G), (20, G), (34, G), (44, 8), (64, G), (90, 10), (122, G), (134, 7),
-          (156, 10), (178, G), (226, G)])
-props(m, [(11, G), (72, G), (104, 10), (206, G)], kind="rock")
-props(m, [(47, 8), (80, G), (116, 6)], kind="crystal")
+          (156, 10), (176, G), (188, 6), (206, 10), (224, 6), (253, 6), (178 + R, G),
+          (226 + R, G)])
+props(m, [(11, G), (72, G), (104, 10), (206 + R, G)], kind="rock")
+props(m, [(47, 8), (80, G), (116, 6), (194, 6), (212, 10)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
 m.save(os.path.join(OUT, "nui5.tmj"))

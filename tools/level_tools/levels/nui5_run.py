@@ -48,7 +48,12 @@ b.hold("d", after=20)
 up_the_face(120.0, 126.8, 3, 7, 129.0, 144.0)  # the lower cliff: Bomber4
 b.release("d", at=144.5, landed=True)
 up_the_face(144.5, 145.6, 1, 10, 151.5, 170.0, n=4)  # over the gap, up the high cliff: Bomber6
-onto_post(184.0, 190.8, 5, 195.6, 198.0)      # Bomber5 on his post
-onto_post(198.0, 199.4, 8, 203.8, 214.0)      # and up to Bomber7's
+up_the_face(175.0, 182.8, 2, 6, 186.0, 200.0)  # the lower tier: Bomber8
+up_the_face(200.0, 200.8, 2, 10, 204.0, 219.0)  # the higher tier: Bomber9
+b.ferry(226.8, 227.3, 245.5, 252.0)           # Ferry1 over the staked pit
+onto_post(256.0, 256.6, 9, 261.4, 270.0)      # Bomber10 on his post
+R = 96                                        # the gate road
+onto_post(184.0 + R, 190.8 + R, 5, 195.6 + R, 198.0 + R)  # Bomber5 on his post
+onto_post(198.0 + R, 199.4 + R, 8, 203.8 + R, 214.0 + R)  # and up to Bomber7's
 b.done("nui5")
 b.report(50)
