@@ -1,6 +1,8 @@
 #include "game/traps/moving_ground.h"
 
+#include "game/state/name_mode.h"
 #include "game/traps/trap_util.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 
@@ -52,9 +54,36 @@ void MovingPlatform::Reflect(ClassBuilder& b) {
 
 // --- Sinking ground ---
 
+namespace {
+const std::string kEarthSlab = "trap_sinking_ground";
+const std::string kSnowSlab = "nui_sinking_ground";
+
+bool InMountainLevel() {
+    NameMode mode;
+    int level = 0;
+    return ParseLevelName(SceneManager::ActiveSceneName(), mode, level) && mode == NameMode::nui;
+}
+}  // namespace
+
+// In the snowy mountains the template's earth-and-grass slab becomes rock
+// under snow, its crumbs snow; a slab given any other picture keeps it.
+void DatTut::DressSlab() {
+    SpriteRenderer* r = gameObject()->GetComponentInChildren<SpriteRenderer>(true);
+    if (!r) return;
+    if (r->sprite == kEarthSlab && InMountainLevel()) {
+        r->sprite = kSnowSlab;
+        if (auto* crumbs = r->gameObject()->GetComponentInChildren<ParticleSystem>(true))
+            crumbs->startColor = Color{0.93f, 0.97f, 1.0f, 1.0f};
+    }
+    slab_ = r;
+    restSprite_ = r->sprite;
+    crackedSprite_ = r->sprite + "_cracked";
+}
+
 void DatTut::Start() {
     tg = falling = uping = false;
     startPos = transform().position();
+    DressSlab();
     // A child animator with a "Triggered" bool shows the ground shaking
     // between the touch and the fall.
     if (auto* a = gameObject()->GetComponentInChildren<Animator>(true))
@@ -95,6 +124,7 @@ void DatTut::Up() {
 
 void DatTut::ShowState() {
     if (Animator* a = shake_.get()) a->SetBool("Triggered", tg && !falling);
+    if (SpriteRenderer* r = slab_.get()) r->sprite = tg ? crackedSprite_ : restSprite_;
 }
 
 void DatTut::FixedUpdate() {

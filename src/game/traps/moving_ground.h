@@ -3,11 +3,14 @@
 // (MovingPlatform) and ground that sinks under the ninja and rises back
 // (DatTut). Both write their transform every physics step; a kinematic
 // body on them follows, and the ninja rides them as any ground.
+#include <string>
+
 #include "platform/animation.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 
 namespace kv {
 
@@ -50,9 +53,13 @@ public:
     static void Reflect(ClassBuilder& b);
 
 private:
+    void DressSlab();
     void ShowState();
     Vec3 endPos_;
     Ref<Animator> shake_;
+    /// The slab's picture: whole at rest, cracked from the touch until it rises.
+    Ref<SpriteRenderer> slab_;
+    std::string restSprite_, crackedSprite_;
     bool broken_ = true;
     bool reported_ = false;
 };

@@ -66,6 +66,11 @@ TEST(ArtLibraryTest, NamesUsedByDataAreAllPresent) {
     auto frames = [&](const std::string& stem, int n) {
         for (int i = 0; i < n; ++i) required.push_back(stem + std::to_string(i));
     };
+    // Sinking ground, whole and cracked: the slab picks its picture in code.
+    for (const char* slab : {"trap_sinking_ground", "nui_sinking_ground"}) {
+        required.push_back(slab);
+        required.push_back(std::string(slab) + "_cracked");
+    }
     frames("ninja_idle_", 4);
     frames("ninja_run_", 8);
     frames("ninja_doublejump_", 6);

@@ -1,5 +1,5 @@
 // Mechanical traps and props: spikes, the falling log, the saw, the bear
-// trap's jaws, the cage and its guard, sinking ground and the breakable door.
+// trap's jaws, the cage and its guard and the breakable door.
 // Steel reads cold and bright, wood warm; every deadly edge is light on dark
 // so it pops against any world's ground.
 #include <cmath>
@@ -326,33 +326,6 @@ Sprite Guard(int frame) {
     return Done(d);
 }
 
-// --- Sinking ground ---
-
-Sprite SinkingGround(bool cracked) {
-    SpriteDraft d(272, 48, 136, 8);
-    Canvas& c = d.canvas();
-    c.Fill(
-        Path().RoundRect(-2.05f, -0.08f, 4.1f, 0.58f, 0.1f),
-        Paint::Linear({0, -0.08f}, {0, 0.5f},
-                      {{0, FromHex(0xA1887F)}, {0.3f, FromHex(0x8D7B6E)}, {1, FromHex(0x4E3B31)}}));
-    Rng rng(cracked ? 7 : 3);
-    for (int i = 0; i < 9; ++i) {
-        const float x = -1.8f + 0.45f * i;
-        c.Fill(Path().Ellipse({x + rng.Range(-0.1f, 0.1f), 0.2f + rng.Range(-0.05f, 0.1f)}, 0.12f,
-                              0.06f),
-               Color{0.3f, 0.22f, 0.17f, 0.5f});
-    }
-    c.Stroke(Polyline({{-2.0f, -0.04f}, {2.0f, -0.04f}}), 0.05f, FromHex(0x7CB342));
-    const int cracks = cracked ? 6 : 2;
-    for (int i = 0; i < cracks; ++i) {
-        const float x = -1.6f + 3.2f * (i + 0.5f) / cracks;
-        c.Stroke(
-            Polyline({{x, -0.05f}, {x + 0.08f, 0.12f}, {x - 0.05f, 0.28f}, {x + 0.04f, 0.46f}}),
-            cracked ? 0.045f : 0.025f, FromHex(0x2B1D16));
-    }
-    return Done(d);
-}
-
 // --- Door ---
 
 Sprite Door(bool cracked) {
@@ -418,8 +391,7 @@ void AddMechanicalTrapSprites(SpriteCatalogue& out) {
     out["trap_cage_rope"] = CageRope;
     out["trap_cage"] = Cage;
     for (int i = 0; i < 3; ++i) out["trap_guard_" + std::to_string(i)] = [i] { return Guard(i); };
-    out["trap_sinking_ground"] = [] { return SinkingGround(false); };
-    out["trap_sinking_ground_cracked"] = [] { return SinkingGround(true); };
+    AddSinkingGroundSprites(out);
     out["trap_door"] = [] { return Door(false); };
     out["trap_door_cracked"] = [] { return Door(true); };
     out["trap_door_plank"] = Plank;
