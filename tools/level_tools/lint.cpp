@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace kv::lint {
 namespace {
@@ -172,6 +173,31 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
         if (s.y1 < viewBottom + 0.5f && s.y1 > mapY0 + 0.01f)
             fail("the top of '" + s.name + "' is below the view");
     }
+
+    // Switches: a shuriken target wakes placed objects, and a bamboo gate opens
+    // only when something wakes it, or it walls the level off for good.
+    std::set<std::string> names, woken;
+    for (auto& o : scene["objects"]) names.insert(o.value("name", ""));
+    for (auto& o : scene["objects"]) {
+        const std::string t = o.value("template", "");
+        if (t != "ShurikenTarget" && t != "TriggerActive") continue;
+        const std::string n = o.value("name", "");
+        json list = json::array();
+        if (o.contains("set") && o["set"].contains(t) && o["set"][t].contains("activeOBJ"))
+            list = o["set"][t]["activeOBJ"];
+        if (t == "ShurikenTarget" && (!list.is_array() || list.empty()))
+            fail("shuriken target '" + n + "' wakes nothing (set its activeOBJ)");
+        if (!list.is_array()) continue;
+        for (auto& w : list) {
+            const std::string name = w.is_string() ? w.get<std::string>() : "";
+            if (!names.count(name))
+                fail("'" + n + "' wakes '" + name + "', which the level does not place");
+            woken.insert(name);
+        }
+    }
+    for (auto& o : scene["objects"])
+        if (o.value("template", "") == "BambooGate" && !woken.count(o.value("name", "")))
+            fail("bamboo gate '" + o.value("name", "") + "' is never opened (no target wakes it)");
 
     // Patrols: a soldier walks between BoderInL and BoderInR and chases as far as
     // BoderOutL and BoderOutR. All four lie on the ground it stands on, in order, with

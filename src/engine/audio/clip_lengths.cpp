@@ -6,7 +6,7 @@ namespace kv::audio {
 namespace {
 
 // clang-format off
-constexpr std::array<StoredLength, 124> kLengths{{
+constexpr std::array<StoredLength, 126> kLengths{{
     {"impact_wood_1", 0x0000000000000000ull, 15435},
     {"impact_wood_2", 0x0000000000000000ull, 15435},
     {"impact_wood_3", 0x0000000000000000ull, 15435},
@@ -36,6 +36,8 @@ constexpr std::array<StoredLength, 124> kLengths{{
     {"spike_strike", 0x0000000000000000ull, 26460},
     {"trap_drop", 0x0000000000000000ull, 51539},
     {"door_break", 0x0000000000000000ull, 52503},
+    {"target_strike", 0x0000000000000000ull, 53447},
+    {"gate_open", 0x0000000000000000ull, 48510},
     {"coin_1", 0x0000000000000000ull, 22050},
     {"coin_2", 0x0000000000000000ull, 22050},
     {"coin_3", 0x0000000000000000ull, 22050},

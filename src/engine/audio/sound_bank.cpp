@@ -64,6 +64,9 @@ const std::array kEntries{
     Entry{{"spike_strike", E, "spikes shooting up out of the ground"}, sfx::SpikeStrike, 1},
     Entry{{"trap_drop", E, "rope snapping, spiked log whistling down"}, sfx::TrapDrop, 1},
     Entry{{"door_break", E, "wooden door bursting apart"}, sfx::DoorBreak, 1},
+    Entry{{"target_strike", E, "shuriken target struck: knock and temple bell"}, sfx::TargetStrike,
+          1},
+    Entry{{"gate_open", E, "bamboo gate clattering down into the ground"}, sfx::GateOpen, 1},
     // Pickups, rewards, interface.
     Entry{{"coin_1", E, "coin pickup blip"}, sfx::Coin, 1},
     Entry{{"coin_2", E, "coin pickup blip, a step higher"}, sfx::Coin, 2},

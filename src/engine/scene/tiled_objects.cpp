@@ -126,13 +126,17 @@ nlohmann::json PropertyValue(const Property& p, const FieldInfo& f, const std::s
     };
     if (p.type == "object") {
         mustBe(v.is_number_integer(), "an object id");
-        mustBe(f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef,
+        // A list of objects takes one object property for a list of one (Tiled
+        // cannot point one property at several objects; a text list of names can).
+        const bool listOfOne = f.kind == FieldKind::List && f.elemKind == FieldKind::Object;
+        mustBe(f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef || listOfOne,
                "a reference field to take an object");
         const int id = v.get<int>();
-        if (id == 0) return "";
+        if (id == 0) return listOfOne ? nlohmann::json::array() : nlohmann::json("");
         const std::string name = objectName(id);
         if (name.empty())
             Fail(at, "names object " + std::to_string(id) + ", which is not a placed object");
+        if (listOfOne) return nlohmann::json::array({name});
         return name;
     }
     switch (f.kind) {

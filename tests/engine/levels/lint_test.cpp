@@ -145,5 +145,36 @@ TEST(LintLevels, BordersAnEnemyDoesNotPlaceComeFromItsTemplate) {
     EXPECT_FALSE(Has(found, "BoderInR"));
 }
 
+TEST(LintLevels, ShurikenTargetsAndTheGatesTheyOpen) {
+    struct Case {
+        const char* what;
+        json targets;  // the target's activeOBJ
+        bool gate;     // a gate named "Gate" stands in the level
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"a target that opens a gate", {"Gate"}, true, ""},
+        {"a target that wakes nothing", json::array(), false, "wakes nothing"},
+        {"a target naming what is not there",
+         {"Gone"},
+         false,
+         "'Gone', which the level does not place"},
+        {"a gate nothing opens", {"S2"}, true, "bamboo gate 'Gate' is never opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level l;
+        json target = Placed("ShurikenTarget", "T", 25, 4);
+        target["set"]["ShurikenTarget"]["activeOBJ"] = c.targets;
+        l.scene["objects"].push_back(target);
+        if (c.gate) l.scene["objects"].push_back(Placed("BambooGate", "Gate", 27, 0));
+        const auto found = l.Lint();
+        if (std::string(c.expect).empty())
+            EXPECT_EQ(found, std::vector<std::string>{});
+        else
+            EXPECT_TRUE(Has(found, c.expect)) << (found.empty() ? "clean" : found[0]);
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -44,6 +44,8 @@ protected:
         dir.Write("templates/walker.json",
                   R"({"name": "Walker", "components": [{"type": "CircleCollider2D"}],
                       "children": [{"name": "EdgeL", "position": [-4, 0]}]})");
+        dir.Write("templates/target.json",
+                  R"({"name": "Target", "components": [{"type": "ShurikenTarget"}]})");
         dir.Write("templates/coin.json",
                   R"({"name": "Coin", "components": [{"type": "CircleCollider2D"}]})");
         catalog = std::make_unique<SceneCatalog>(dir.path());
@@ -183,6 +185,29 @@ TEST_F(TiledReader, ObjectsPlaceTemplatesWithTheirPropertiesOnFields) {
     const json& path = *Find(scene, "Path");
     EXPECT_EQ(path["position"], json({-1.0, 2.0}));
     EXPECT_EQ(path["children"][1]["position"], json({2.0, 1.0}));
+}
+
+// Tiled points one property at one object: on a list of objects it makes a
+// list of one; a text list names several.
+TEST_F(TiledReader, AnObjectPropertyOnAListOfObjectsMakesAListOfOne) {
+    auto target = [](int id, json prop) {
+        return json{{"id", id},
+                    {"name", "T" + std::to_string(id)},
+                    {"type", "target"},
+                    {"x", 32},
+                    {"y", 32},
+                    {"point", true},
+                    {"properties", {prop}}};
+    };
+    json coin = {{"id", 4}, {"name", "C"}, {"type", "coin"}, {"x", 96}, {"y", 32}, {"point", true}};
+    json scene = Read(
+        Map({"......", "......", "......", "......"},
+            {Start(), coin, target(5, {{"name", "activeOBJ"}, {"type", "object"}, {"value", 4}}),
+             target(6, {{"name", "activeOBJ"}, {"type", "string"}, {"value", "C, T5"}}),
+             target(7, {{"name", "activeOBJ"}, {"type", "object"}, {"value", 0}})}));
+    EXPECT_EQ((*Find(scene, "T5"))["set"]["ShurikenTarget"]["activeOBJ"], json({"C"}));
+    EXPECT_EQ((*Find(scene, "T6"))["set"]["ShurikenTarget"]["activeOBJ"], json({"C", "T5"}));
+    EXPECT_EQ((*Find(scene, "T7"))["set"]["ShurikenTarget"]["activeOBJ"], json::array());
 }
 
 TEST_F(TiledReader, ErrorsNameTheFileLayerObjectAndProperty) {

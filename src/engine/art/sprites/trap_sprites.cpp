@@ -401,6 +401,7 @@ void AddMechanicalTrapSprites(SpriteCatalogue& out) {
 void AddTrapSprites(SpriteCatalogue& out) {
     AddMechanicalTrapSprites(out);
     AddElementTrapSprites(out);
+    AddSwitchSprites(out);
 }
 
 }  // namespace kv::art

@@ -22,6 +22,8 @@ PcmClip CageLand(int variant);
 PcmClip SpikeStrike(int variant);
 PcmClip TrapDrop(int variant);
 PcmClip DoorBreak(int variant);
+PcmClip TargetStrike(int variant);
+PcmClip GateOpen(int variant);
 
 // Pickups, rewards and interface (sfx_pickups.cpp).
 PcmClip Coin(int variant);
