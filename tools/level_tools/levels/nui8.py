@@ -2,13 +2,23 @@
 through one, ride a ferry through another, cut one down from under the end of
 his line before crossing sinking slabs, and pass two lines on one shield;
 then a last shield for a ferry ridden straight into a marksman's line, and
-sinking slabs under two lines at once, each crossed between its shots."""
-from nui_common import (GROUND, TOP, OUT, mover, nui_map, props, sinking, sniper, snowfall,
-                        void)
+three roofed galleries: a marksman fires along a bridge of sinking slabs at
+body height, so his shot is drawn from the lip and the bridge crossed while he
+reloads, before he is cut down from the hollow beyond."""
+from nui_common import (GROUND, KILL, TOP, OUT, mover, nui_map, props, sinking, sniper,
+                        snowfall, void)
 import os
 
-m = nui_map("nui8", 332)
+m = nui_map("nui8", 396)
 G = GROUND
+
+
+def pit(x0, x1):
+    """A drop into the void, dressed with stakes and mist just above its kill zone."""
+    void(m, x0, x1)
+    m.pit(x0, x1, KILL[1])
+
+
 m.ground(-6, 60, G)
 m.coin_row(3, 9, 2.6)
 # 1. A marksman on a post, his line along the road; a shield lies before it.
@@ -20,7 +30,7 @@ m.point("pickup_scroll", 50, 3.2, name="Scroll1")
 m.point("checkpoint", 56, G)
 # 2. A ferry through a marksman's line over the void; a shield on the lip.
 m.point("pickup_shield", 58, 3.0)
-void(m, 60, 84)
+pit(60, 84)
 mover(m, "Ferry1", 62.5, 1.75, (81.5, 1.75), speed=4.0)
 m.ground(84, 112, G)
 m.ground(94, 99, 6, 5)
@@ -32,7 +42,7 @@ m.point("pickup_coin", 101, 5.0)
 m.point("pickup_scroll", 98.2, 6.8, name="Scroll3")
 m.point("checkpoint", 108, G)
 # 3. A marksman over sinking slabs: cut him down from under his line's end first.
-void(m, 112, 140)
+pit(112, 140)
 for i, x in enumerate([116.4, 125.4]):
     sinking(m, f"Slab{i + 1}", x, G, to=-2.5, speed=3.0)
 m.ground(134, 150, G)
@@ -54,28 +64,54 @@ m.point("checkpoint", 196, G)
 # 5. The last shield and a ferry that carries you straight at a marksman: his
 # line runs the whole crossing, and the shield must last to the far shore.
 m.point("pickup_shield", 201, 3.0)
-void(m, 204, 228)
+pit(204, 228)
 mover(m, "Ferry2", 206.5, 1.75, (225.5, 1.75), speed=4.0)
 m.ground(228, 244, G)
 m.ground(234, 237, 6, 5)
 sniper(m, "Sniper6", 235.5, 7.0, (209, 3.0))
 m.coins([(210, 3.2), (216, 3.2), (222, 3.2)])
-# 6. Sinking slabs under two lines at once, no shield: each line crossed
-# between its marksman's shots, the next slab already sinking.
-void(m, 244, 275)
-for i, x in enumerate([248.4, 257.4, 266.4]):
-    sinking(m, f"Slab{i + 3}", x, G, to=-2.5, speed=3.0)
-m.ground(275, 324, G)
-m.ground(288, 291, 5, 4)
-sniper(m, "Sniper7", 289.5, 6.0, (248, 2.6))
-m.ground(298, 301, 6, 5)
-sniper(m, "Sniper8", 299.5, 7.0, (262, 2.6))
-m.coins([(250, 3.0), (259, 3.0), (268, 3.0), (276, 2.6)])
-m.point("gate", 314, G, name="ExitGate")
-m.wall(322, 324, G, TOP)
-props(m, [(-3, G), (6, G), (14, G), (46, G), (88, G), (106, G), (152, G), (183, G), (240, G), (284, G), (318, G)])
-props(m, [(11, G), (90, G), (232, G), (306, G)], kind="rock")
-props(m, [(36, G), (138, G), (200, G), (294, G)], kind="crystal")
+# 6. The galleries: a cliff's overhang roofs a bridge of sinking slabs, and a
+# marksman on the far rim fires along it at body height; the roof leaves no
+# jump over his line. His line reaches onto the lip: step into it and back to
+# draw his shot, then cross in the two seconds he reloads, drop into the
+# hollow under the line and come up at him with a dash or a shuriken.
+m.point("checkpoint", 231, G)
+
+
+def gallery(n, lip, slabs, hollow, to, bait=2.6):
+    """A roofed bridge of `slabs` sinking slabs from x `lip`, a hollow `hollow`
+    wide after it, and the marksman `n` on the rim beyond; returns the rim's x."""
+    bridge = lip + 4 * slabs
+    m.wall(lip - 4, bridge, 4, TOP)
+    for i in range(slabs):
+        sinking(m, f"Slab{n}{i + 1}", lip + 4 * i, G, to=-2.5, speed=3.0)
+    pit(lip, bridge)
+    m.ground(bridge, bridge + hollow, 0)
+    rim = bridge + hollow
+    sniper(m, f"Sniper{n}", rim + 3.5, G + 1.0, (lip - bait, G + 1.0))
+    m.ground(rim, to, G)
+    return rim
+
+
+rim = gallery(7, 244, 2, 10, 284)
+m.coins([(246, 2.6), (250, 2.6), (255, 0.6), (258, 0.6)])
+m.point("checkpoint", 274, G)
+# 7. The long gallery: three slabs, the reload barely enough at a run; a dash
+# from the lip wins the time back.
+rim = gallery(8, 284, 3, 10, 318)
+m.coins([(288, 2.6), (292, 2.6), (300, 0.6), (303, 0.6)])
+m.point("checkpoint", 312, G)
+# 8. The low gallery: the road steps down under the roof, and the line runs
+# over the ninja's head; a jump draws the shot, then up onto the bridge.
+rim = gallery(9, 330, 2, 8, 388, bait=3.5)
+m.ground(318, 329, G - 1)
+m.ground(329, 330, G)          # a step up onto the bridge: no way under the first slab
+m.coins([(322, 1.6), (341, 0.6), (344, 0.6)])
+m.point("gate", 376, G, name="ExitGate")
+m.wall(386, 388, G, TOP)
+props(m, [(-3, G), (6, G), (14, G), (46, G), (88, G), (106, G), (152, G), (183, G), (229, G), (309, G), (362, G), (381, G)])
+props(m, [(11, G), (90, G), (232, G), (314, G), (368, G)], kind="rock")
+props(m, [(36, G), (138, G), (200, G), (270, G), (257, 0), (299, 0), (342, 0), (320, G - 1)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
 m.save(os.path.join(OUT, "nui8.tmj"))
