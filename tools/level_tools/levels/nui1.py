@@ -2,6 +2,7 @@
 walk under one, then ride ice platforms and a lift between their strikes."""
 from nui_common import (B, GROUND, KILL, TOP, OUT, bolt, machine, mover, nui_map, props,
                         snowfall)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui1", 300)
@@ -76,4 +77,5 @@ props(m, [(33, G), (103, G), (166, 8), (260, G)], kind="rock")
 props(m, [(137.5, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui1.tmj"))
