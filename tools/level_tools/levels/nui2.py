@@ -3,6 +3,7 @@ bolts that must be waited out, ride under machines, climb a lift to a high
 ferry and cross a chain of them to the gate."""
 from nui_common import (B, GROUND, KILL, TOP, OUT, bolt, machine, mover, nui_map, props,
                         snowfall)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui2", 310)
@@ -80,4 +81,5 @@ props(m, [(10, G), (98, G), (176, 8), (270, G)], kind="rock")
 props(m, [(66, G), (237, 2)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui2.tmj"))
