@@ -3,6 +3,7 @@ first, then chains of them over the void, slabs under machines' strikes, a
 sinking stair to a high ledge, and a lone slab that is a way down."""
 from nui_common import (GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
                         snowfall, void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui3", 397)
@@ -111,4 +112,5 @@ props(m, [(11, G), (92, G), (230, G), (far + 28, G)], kind="rock")
 props(m, [(33, G), (170, 9), (303, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui3.tmj"))
