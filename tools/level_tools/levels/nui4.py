@@ -2,6 +2,7 @@
 void: shurikens clear a bearer from across a gap, a dash goes through a
 charger and over the gap at once; then both on one ledge, and under a machine."""
 from nui_common import (GROUND, TOP, OUT, machine, nui_map, props, snowfall, soldier, void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui4", 290)
@@ -93,4 +94,5 @@ props(m, [(12, G), (96, G), (236, G)], kind="rock")
 props(m, [(57, G), (160, G), (266, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui4.tmj"))
