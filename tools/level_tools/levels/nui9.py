@@ -5,6 +5,7 @@ high road, and two ferries, a bolted island and a last chain to the gate."""
 from nui_common import (GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
                         snowfall, void)
 from nui9_kit import bearer, chain, charger
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui9", 258)
@@ -75,4 +76,5 @@ props(m, [(11, G), (96, G), (105, 8), (178, G)], kind="rock")
 props(m, [(62, G), (131, 8), (232, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui9.tmj"))
