@@ -6,6 +6,7 @@ slabs at the heights again, and a ferry over the last drop."""
 from nui_common import (GROUND, TOP, OUT, machine, mover, nui_map, props, snowfall, thrower,
                         void)
 from nui9_kit import chain, charger
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui10", 312)
@@ -75,4 +76,5 @@ props(m, [(11, G), (132, G), (174, 10)], kind="rock")
 props(m, [(44, 8), (150, 10), (268, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui10.tmj"))
