@@ -6,6 +6,7 @@ a last cliff climbed under a thrower, a ferry under a machine to the gate."""
 from nui_common import (GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, snowfall, thrower,
                         void)
 from nui9_kit import chain, charger
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui11", 300)
@@ -71,4 +72,5 @@ props(m, [(11, G), (92, 8), (116, G), (168, 10)], kind="rock")
 props(m, [(36, 8), (126, G), (270, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui11.tmj"))
