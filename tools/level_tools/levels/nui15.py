@@ -5,6 +5,7 @@ ground over the void, a charger on a narrow island, a climb under a grenade
 thrower, a shield bearer, a duelist and a last gap crossed with a dash."""
 from nui_common import (B, GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
                         snowfall, soldier, void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui15", 358)
@@ -84,4 +85,5 @@ props(m, [(10, G), (60, G), (164, 7), (272, G)], kind="rock")
 props(m, [(84, 0), (198, 7), (340, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui15.tmj"))
