@@ -1,4 +1,5 @@
-"""truc4: terraces. Spear guards hold the steps; shurikens from the step's edge. Last, two
+"""truc4: terraces. Spear guards hold the steps; shurikens from the step's edge. A straw target
+opens a bamboo gate: first one on the road, then one struck from the top step's edge. Last, two
 guards on climbing steps before the gate."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
@@ -19,6 +20,23 @@ def guard(cls, name, x, y, half=3, chase=4):
             BoderOutL=m.marker(x - chase, y), BoderOutR=m.marker(x + chase, y))
 
 
+def target(name, x, y, opens, standing=False):
+    """A shuriken target centred at (x, y), waking `opens`; on a pole from the ground
+    (its centre 1 above the foot) or hanging from what is above it."""
+    p = {"activeOBJ": opens}
+    if standing:
+        p.update({"Stand:SpriteRenderer.sprite": "shuriken_target_stand",
+                  "Hanger:SpriteRenderer.sprite": ""})
+    m.point("ShurikenTarget", x, y, name=name, **p)
+
+
+def bamboo_gate(name, x, ground, lintel):
+    """A bamboo gate on the ground at x under a stone lintel from y `lintel` up, so
+    no jump clears it."""
+    m.wall(int(x) - 1, int(x) + 1, lintel, TOP)
+    return m.point("BambooGate", x, ground, name=name)
+
+
 m.wall(-8, -6, B, TOP)
 # 1. Up the first terraces; a spear guard paces the top one, seen from below first.
 m.ground(-6, 14, 0, B)
@@ -37,6 +55,8 @@ m.coins([(57, 4), (59.5, 5), (62, 4)])
 m.ground(63, 90, 2, B)
 m.point("checkpoint", 66, 2)
 guard("LinhGacKG", "Guard2", 78, 2, half=4, chase=6)
+# The first target: on the road before a gate; one shuriken opens the way.
+target("Target1", 85, 3, bamboo_gate("Gate1", 88, 2, 6), standing=True)
 # 3. A high road of platforms over a long pit; the scroll waits above the middle stone.
 m.rect("killzone", 90, 110, *KILL)
 m.pit(90, 110, KILL[1])
@@ -69,6 +89,10 @@ guard("LinhGacKG", "Guard5", 208, 7, half=3, chase=5)
 m.point("pickup_coin_bag", 212, 7.6)
 m.ground(214, 236, 3, B)
 m.coin_row(216, 222, 3.6)
+# The second hangs from a beam at the top step's height: strike it from the edge
+# (or at the top of a jump from below) to open the last gate.
+m.platform(218, 221, 9)
+target("Target2", 219.5, 7.9, bamboo_gate("Gate2", 225, 3, 7))
 m.point("gate", 228, 3, name="ExitGate")
 m.wall(234, 236, 3, TOP)
 for i, (x, y) in enumerate([(-3, 0), (8, 0), (18, 2), (28, 4), (47, 2), (70, 2), (116, 3),

@@ -1,4 +1,4 @@
-// Shuriken puzzle pieces: the hanging wooden target (plain, then struck with
+// Shuriken puzzle pieces: the wooden target, hanging or on a pole, (plain, then struck with
 // a gold heart and the shuriken in it) and the bamboo gate that sinks away.
 // The target is warm straw and red so it reads against green bamboo; once
 // struck it glows, so a player sees from afar which ones are done.
@@ -60,6 +60,19 @@ Sprite Hanger() {
     return Done(d);
 }
 
+// A bamboo pole with a crossed foot for a target that stands on the ground:
+// the board's centre (the pivot) 1 unit above the foot.
+Sprite Stand() {
+    SpriteDraft d(96, 112, 48, 40);
+    Canvas& c = d.canvas();
+    c.Fill(Path().RoundRect(-0.06f, 0.3f, 0.12f, 0.7f, 0.04f),
+           Paint::Linear({-0.06f, 0}, {0.06f, 0}, kBambooLight, kBambooDark));
+    c.Fill(Path().Rect(-0.06f, 0.62f, 0.12f, 0.03f), kBambooDark);
+    for (float dir : {-1.0f, 1.0f})
+        c.Stroke(Polyline({{0, 0.78f}, {dir * 0.32f, 1.0f}}), 0.07f, kBambooDark);
+    return Done(d);
+}
+
 // Five lashed poles, 4 units tall, foot at the pivot.
 Sprite Gate() {
     SpriteDraft d(80, 272, 40, 264);
@@ -100,6 +113,7 @@ void AddSwitchSprites(SpriteCatalogue& out) {
     out["shuriken_target_off"] = [] { return Target(false); };
     out["shuriken_target_on"] = [] { return Target(true); };
     out["shuriken_target_hanger"] = Hanger;
+    out["shuriken_target_stand"] = Stand;
     out["bamboo_gate"] = Gate;
     out["bamboo_gate_sill"] = Sill;
 }
