@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -48,38 +49,52 @@ double LufsOf(double meanSquare) {
 
 }  // namespace
 
-double IntegratedLoudness(std::span<const float> left, std::span<const float> right,
-                          int sampleRate) {
-    const double kSilent = -std::numeric_limits<double>::infinity();
-    const size_t frames = std::min(left.size(), right.size());
-    const size_t block = static_cast<size_t>(0.4 * sampleRate);
-    const size_t hop = block / 4;
-    if (sampleRate <= 0 || frames < block || hop == 0) return kSilent;
-    // One pass over the K-weighted signal: a running sum, read at every
-    // block's start and end (blocks overlap by three quarters), so memory
-    // is a few blocks however long the clip.
-    Biquad shelfL = Shelf(sampleRate), passL = HighPass(sampleRate);
-    Biquad shelfR = shelfL, passR = passL;
-    std::deque<double> starts;  // the running sum at each open block's start
-    std::vector<double> blocks;
-    blocks.reserve((frames - block) / hop + 1);
-    double sum = 0.0;
-    for (size_t i = 0;; ++i) {
-        if (i % hop == 0 && i + block <= frames) starts.push_back(sum);
-        if (i >= block && (i - block) % hop == 0) {
-            blocks.push_back((sum - starts.front()) / static_cast<double>(block));
-            starts.pop_front();
-        }
-        if (i == frames) break;
-        const double l = passL.Run(shelfL.Run(left[i]));
-        const double r = passR.Run(shelfR.Run(right[i]));
-        sum = sum + l * l + r * r;
-    }
+struct LoudnessMeter::Filters {
+    Biquad shelfL, passL, shelfR, passR;
+};
 
+LoudnessMeter::LoudnessMeter(size_t frames, int sampleRate)
+    : frames_(frames),
+      block_(sampleRate > 0 ? static_cast<size_t>(0.4 * sampleRate) : 0),
+      hop_(block_ / 4) {
+    if (sampleRate <= 0 || frames_ < block_ || hop_ == 0) return;
+    const Biquad shelf = Shelf(sampleRate), pass = HighPass(sampleRate);
+    filters_ = std::make_unique<Filters>(Filters{shelf, pass, shelf, pass});
+    blocks_.reserve((frames_ - block_) / hop_ + 1);
+}
+
+LoudnessMeter::~LoudnessMeter() = default;
+
+void LoudnessMeter::Mark() {
+    // The running sum at each block's start and end (blocks overlap by three
+    // quarters), so memory is a few blocks however long the signal.
+    if (i_ % hop_ == 0 && i_ + block_ <= frames_) starts_.push_back(sum_);
+    if (i_ >= block_ && (i_ - block_) % hop_ == 0) {
+        blocks_.push_back((sum_ - starts_.front()) / static_cast<double>(block_));
+        starts_.pop_front();
+    }
+}
+
+void LoudnessMeter::Add(std::span<const float> left, std::span<const float> right) {
+    if (!filters_) return;
+    Filters& f = *filters_;
+    const size_t n = std::min(left.size(), right.size());
+    for (size_t k = 0; k < n && i_ < frames_; ++k, ++i_) {
+        Mark();
+        const double l = f.passL.Run(f.shelfL.Run(left[k]));
+        const double r = f.passR.Run(f.shelfR.Run(right[k]));
+        sum_ = sum_ + l * l + r * r;
+    }
+}
+
+double LoudnessMeter::Finish() {
+    const double kSilent = -std::numeric_limits<double>::infinity();
+    if (!filters_) return kSilent;
+    if (i_ == frames_) Mark();
     auto gatedMean = [&](double gateLufs) {
         double total = 0;
         size_t n = 0;
-        for (double z : blocks)
+        for (double z : blocks_)
             if (z > 0 && LufsOf(z) > gateLufs) {
                 total += z;
                 ++n;
@@ -90,6 +105,13 @@ double IntegratedLoudness(std::span<const float> left, std::span<const float> ri
     if (absolute <= 0) return kSilent;
     const double relative = gatedMean(LufsOf(absolute) - 10.0);
     return relative > 0 ? LufsOf(relative) : kSilent;
+}
+
+double IntegratedLoudness(std::span<const float> left, std::span<const float> right,
+                          int sampleRate) {
+    LoudnessMeter meter(std::min(left.size(), right.size()), sampleRate);
+    meter.Add(left, right);
+    return meter.Finish();
 }
 
 double IntegratedLoudness(const PcmClip& clip) {

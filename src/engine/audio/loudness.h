@@ -3,7 +3,11 @@
 // mean square over 400 ms blocks (75 % overlap), gated at -70 LUFS and then
 // 10 LU below the ungated mean. Used to bring every music theme to one level
 // so no theme makes a player reach for the volume.
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/audio/synth/pcm_clip.h"
 
@@ -13,6 +17,28 @@ namespace kv {
 /// games on small speakers, and low enough that the densest jingle keeps
 /// headroom under the limiter.
 inline constexpr double kMusicLoudnessLufs = -16.0;
+
+/// Integrated loudness measured as the signal streams past: `Add` pieces in
+/// order, then `Finish`. The same figure as `IntegratedLoudness` on the whole.
+class LoudnessMeter {
+public:
+    /// `frames`: the length of the whole signal.
+    LoudnessMeter(size_t frames, int sampleRate);
+    ~LoudnessMeter();
+    void Add(std::span<const float> left, std::span<const float> right);
+    /// LUFS, -inf when everything is gated out.
+    double Finish();
+
+private:
+    struct Filters;
+    void Mark();
+    size_t frames_, block_, hop_;
+    std::unique_ptr<Filters> filters_;
+    std::deque<double> starts_;
+    std::vector<double> blocks_;
+    double sum_ = 0.0;
+    size_t i_ = 0;
+};
 
 /// Integrated loudness of a stereo signal in LUFS; -inf when everything is
 /// gated out (silence, or shorter than one 400 ms block).

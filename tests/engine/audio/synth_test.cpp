@@ -37,6 +37,42 @@ TEST(Limiter, CircularGainIsContinuousAcrossTheSeam) {
     EXPECT_NEAR(b.left[0], b.left[b.Frames() - 1], 0.01f);
 }
 
+TEST(Limiter, InPiecesEqualsTheWholeBufferWhateverThePieceSize) {
+    // Peaks at both ends, where the look-ahead and a loop's pre-roll wrap.
+    StereoBuffer source(30000);
+    for (size_t i = 0; i < source.Frames(); ++i) {
+        source.left[i] = 0.4f * std::sin(0.01f * static_cast<float>(i));
+        source.right[i] = 0.3f * std::cos(0.013f * static_cast<float>(i));
+    }
+    source.left[3] = 1.4f;
+    source.right[source.Frames() - 2] = -1.2f;
+    source.left[15000] = 0.95f;
+    for (bool circular : {false, true}) {
+        StereoBuffer whole = source;
+        ApplyLimiter(whole, 0.5f, 0.05f, circular);
+        for (size_t chunk : {size_t{1}, size_t{7}, size_t{100000}}) {
+            StereoBuffer pieces = source;
+            auto read = [&](size_t at, StereoBuffer& out) {
+                for (size_t i = 0; i < out.Frames(); ++i) {
+                    out.left[i] = pieces.left[at + i];
+                    out.right[i] = pieces.right[at + i];
+                }
+            };
+            auto write = [&](size_t at, const StereoBuffer& in) {
+                for (size_t i = 0; i < in.Frames(); ++i) {
+                    pieces.left[at + i] = in.left[i];
+                    pieces.right[at + i] = in.right[i];
+                }
+            };
+            const float peak =
+                LimitFrames(source.Frames(), 0.5f, 0.05f, circular, chunk, read, write);
+            EXPECT_TRUE(pieces.left == whole.left && pieces.right == whole.right)
+                << "chunk " << chunk << (circular ? ", circular" : "");
+            EXPECT_EQ(peak, whole.Peak());
+        }
+    }
+}
+
 TEST(FoldTail, TailLandsOnTheStart) {
     StereoBuffer b(10);
     b.left[8] = 1.0f;

@@ -32,9 +32,17 @@ constexpr std::array<std::pair<std::string_view, Instrument>, 11> kNames{{
     {"taiko", Instrument::Taiko},
 }};
 
+synth::Adsr FluteEnvelope(bool bamboo) {
+    return {.attack = bamboo ? 0.09f : 0.05f, .decay = 0.3f, .sustain = 0.8f, .release = 0.15f};
+}
+constexpr synth::Adsr kPadEnvelope{
+    .attack = 0.5f, .decay = 1.0f, .sustain = 0.85f, .release = 0.9f};
+// The two plucked voices: brightness, damping, body resonance.
+constexpr std::array<float, 3> kPluck{0.55f, 0.6f, 220.0f};
+constexpr std::array<float, 3> kKoto{0.9f, 0.25f, 900.0f};
+
 std::vector<float> Flute(const NoteSpec& n, synth::Rng& rng, bool bamboo) {
-    const synth::Adsr env{
-        .attack = bamboo ? 0.09f : 0.05f, .decay = 0.3f, .sustain = 0.8f, .release = 0.15f};
+    const synth::Adsr env = FluteEnvelope(bamboo);
     const size_t frames = synth::Frames(env.Length(n.gate));
     std::vector<float> out(frames);
     float phase = rng.Unit();
@@ -94,7 +102,7 @@ std::vector<float> Bell(const NoteSpec& n) {
 }
 
 std::vector<float> Pad(const NoteSpec& n, synth::Rng& rng) {
-    const synth::Adsr env{.attack = 0.5f, .decay = 1.0f, .sustain = 0.85f, .release = 0.9f};
+    const synth::Adsr env = kPadEnvelope;
     const size_t frames = synth::Frames(env.Length(n.gate));
     std::vector<float> out(frames);
     std::array<synth::Oscillator, 3> saws{synth::Oscillator(synth::Wave::Saw, rng.Unit()),
@@ -277,9 +285,9 @@ std::vector<float> RenderNote(Instrument instrument, const NoteSpec& note, synth
         case Instrument::Shakuhachi:
             return Flute(note, rng, true);
         case Instrument::Pluck:
-            return Plucked(note, rng, 0.55f, 0.6f, 220.0f);
+            return Plucked(note, rng, kPluck[0], kPluck[1], kPluck[2]);
         case Instrument::Koto:
-            return Plucked(note, rng, 0.9f, 0.25f, 900.0f);
+            return Plucked(note, rng, kKoto[0], kKoto[1], kKoto[2]);
         case Instrument::Bell:
             return Bell(note);
         case Instrument::Pad:
@@ -356,6 +364,68 @@ std::vector<float> RenderHit(Instrument kit, char letter, float velocity, synth:
         }
     }
     return {};
+}
+
+size_t NoteRngDraws(Instrument instrument, const NoteSpec& note) {
+    switch (instrument) {
+        case Instrument::Flute:
+        case Instrument::Shakuhachi:
+            // The starting phase, then breath and chiff noise every sample.
+            return 1 +
+                   2 * synth::Frames(
+                           FluteEnvelope(instrument == Instrument::Shakuhachi).Length(note.gate));
+        case Instrument::Pluck:
+            return synth::Pluck::LineLength(note.hz, kSr, kPluck[1]);
+        case Instrument::Koto:
+            return synth::Pluck::LineLength(note.hz, kSr, kKoto[1]);
+        case Instrument::Pad:
+            // Three oscillator phases, then breath noise every sample.
+            return 3 + synth::Frames(kPadEnvelope.Length(note.gate));
+        case Instrument::Bell:
+        case Instrument::Bass:
+        case Instrument::Drone:
+        case Instrument::Marimba:
+        case Instrument::Kit:
+        case Instrument::Taiko:
+            break;
+    }
+    return 0;
+}
+
+size_t HitRngDraws(Instrument kit, char letter) {
+    // Every noisy hit draws one number a sample; see RenderHit for the lengths.
+    using synth::Frames;
+    if (kit == Instrument::Kit) {
+        switch (letter) {
+            case 'k':
+                return Frames(0.35f);
+            case 's':
+                return Frames(0.12f) + Frames(0.16f);
+            case 'h':
+                return Frames(0.04f);
+            case 'o':
+                return Frames(0.25f);
+            case 'c':
+                return 3 * Frames(0.03f) + Frames(0.15f);
+            case 'x':
+                return Frames(0.06f);
+            default:
+                return 0;
+        }
+    }
+    if (kit == Instrument::Taiko) {
+        switch (letter) {
+            case 't':
+                return Frames(0.6f);
+            case 'T':
+                return Frames(1.4f);
+            case 'x':
+                return Frames(0.07f);
+            default:
+                return 0;
+        }
+    }
+    return 0;
 }
 
 }  // namespace kv::music

@@ -1,6 +1,7 @@
 #pragma once
 // The band: the instruments a song track can name. Melodic instruments turn
 // one note into a mono signal; drum kits turn one hit letter into one.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,10 @@ std::vector<float> RenderNote(Instrument instrument, const NoteSpec& note, synth
 
 /// Renders one drum hit; `letter` must be one of `KitLetters`.
 std::vector<float> RenderHit(Instrument kit, char letter, float velocity, synth::Rng& rng);
+
+/// How many numbers `RenderNote` and `RenderHit` take from the generator, so
+/// notes can be rendered out of order with the draws they would have had.
+size_t NoteRngDraws(Instrument instrument, const NoteSpec& note);
+size_t HitRngDraws(Instrument kit, char letter);
 
 }  // namespace kv::music

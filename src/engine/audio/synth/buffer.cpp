@@ -5,7 +5,7 @@
 
 namespace kv::synth {
 
-void StereoBuffer::AddMono(size_t start, const std::vector<float>& mono, float gain, float pan) {
+void StereoBuffer::AddMono(size_t start, std::span<const float> mono, float gain, float pan) {
     const float p = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
     const float gl = gain * std::cos(p) * 1.41421356f;
     const float gr = gain * std::sin(p) * 1.41421356f;
@@ -69,10 +69,7 @@ PcmClip ToPcm(const StereoBuffer& buffer) {
     clip.sampleRate = kSampleRate;
     clip.channels = 2;
     clip.samples.resize(buffer.Frames() * 2);
-    auto conv = [](float s) {
-        const float v = std::round(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        return static_cast<int16_t>(v);
-    };
+    auto conv = ToPcmSample;
     for (size_t i = 0; i < buffer.Frames(); ++i) {
         clip.samples[2 * i] = conv(buffer.left[i]);
         clip.samples[2 * i + 1] = conv(buffer.right[i]);

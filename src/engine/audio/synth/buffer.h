@@ -1,7 +1,11 @@
 #pragma once
 // The float stereo work buffer every recipe renders into, and its conversion
 // to 16-bit PCM.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/audio/synth/pcm_clip.h"
@@ -22,7 +26,10 @@ struct StereoBuffer {
 
     /// Adds a mono signal at frame `start`, equal-power panned (-1 left .. 1 right).
     /// Frames past the end are dropped.
-    void AddMono(size_t start, const std::vector<float>& mono, float gain, float pan);
+    void AddMono(size_t start, std::span<const float> mono, float gain, float pan);
+    void AddMono(size_t start, const std::vector<float>& mono, float gain, float pan) {
+        AddMono(start, std::span<const float>(mono), gain, pan);
+    }
     void Add(const StereoBuffer& other, size_t start, float gain);
     void Scale(float gain);
     float Peak() const;
@@ -40,6 +47,9 @@ inline size_t Frames(float seconds) {
 }
 
 /// Rounds to 16 bits with saturation.
+inline int16_t ToPcmSample(float s) {
+    return static_cast<int16_t>(std::round(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
 PcmClip ToPcm(const StereoBuffer& buffer);
 
 }  // namespace kv::synth

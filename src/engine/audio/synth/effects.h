@@ -1,6 +1,8 @@
 #pragma once
 // Space and dynamics for a finished mix: a Freeverb-style room, a stereo echo
 // and a look-ahead peak limiter.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/synth/buffer.h"
@@ -15,14 +17,52 @@ struct ReverbParams {
     float dry = 1.0f;  // 0 turns the buffer into a pure reverb return (send buses)
 };
 
+/// The room as a running process: buffers fed one after another come out as
+/// one long buffer would, so a long signal can be reverberated in pieces.
+class Reverb {
+public:
+    explicit Reverb(const ReverbParams& params);
+    ~Reverb();
+    Reverb(Reverb&&) noexcept;
+    Reverb& operator=(Reverb&&) noexcept;
+    void Process(StereoBuffer& buffer);
+
+private:
+    struct Lines;
+    std::unique_ptr<Lines> lines_;
+    float feedback_, damp_, wet1_, wet2_, dry_;
+};
+
+/// Ping-pong echo as a running process (see Reverb): `feedback` < 1, `mix`
+/// the level of the echoes, `dry` the level the input keeps (0 for a send bus).
+class Echo {
+public:
+    Echo(float delaySeconds, float feedback, float mix, float dry = 1.0f);
+    void Process(StereoBuffer& buffer);
+
+private:
+    std::vector<float> lineL_, lineR_;
+    size_t pos_ = 0;
+    float feedback_, mix_, dry_;
+};
+
 /// Adds a reverberated copy of the buffer to itself. The tail does not grow
 /// the buffer; leave silent room at the end for it beforehand.
 void ApplyReverb(StereoBuffer& buffer, const ReverbParams& params);
 
-/// Ping-pong echo: `feedback` < 1, `mix` the level of the echoes, `dry` the
-/// level the input keeps (0 for a send bus).
+/// A whole buffer through a fresh Echo.
 void ApplyEcho(StereoBuffer& buffer, float delaySeconds, float feedback, float mix,
                float dry = 1.0f);
+
+/// Reads `out.Frames()` frames starting at `at`; writes `in` back at `at`.
+using FrameReader = std::function<void(size_t at, StereoBuffer& out)>;
+using FrameWriter = std::function<void(size_t at, const StereoBuffer& in)>;
+
+/// The limiter below over `n` frames kept elsewhere, a chunk at a time: every
+/// frame is read before it is written, so the frames may be limited in place.
+/// Returns the peak of what it wrote.
+float LimitFrames(size_t n, float ceiling, float releaseSeconds, bool circular, size_t chunk,
+                  const FrameReader& read, const FrameWriter& write);
 
 /// Brick-wall limiter with a short look-ahead: gain drops before a peak so
 /// nothing passes `ceiling`, and recovers over `releaseSeconds`.

@@ -7,12 +7,24 @@
 
 namespace kv::synth {
 
+namespace {
+
+// The damping filter averages with the next-newer sample, which shortens
+// the loop by half a sample times the damping; the line makes up for it.
+float Period(float hz, float sampleRate, float damping) {
+    return sampleRate / std::max(hz, 20.0f) + 0.5f * std::clamp(damping, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+size_t Pluck::LineLength(float hz, float sampleRate, float damping) {
+    return std::max<size_t>(2, static_cast<size_t>(std::floor(Period(hz, sampleRate, damping))));
+}
+
 Pluck::Pluck(float hz, float sampleRate, float brightness, float damping, Rng& rng)
     : damping_(std::clamp(damping, 0.0f, 1.0f)) {
-    // The damping filter averages with the next-newer sample, which shortens
-    // the loop by half a sample times the damping; the line makes up for it.
-    const float period = sampleRate / std::max(hz, 20.0f) + 0.5f * damping_;
-    const size_t n = std::max<size_t>(2, static_cast<size_t>(std::floor(period)));
+    const float period = Period(hz, sampleRate, damping_);
+    const size_t n = LineLength(hz, sampleRate, damping_);
     const float frac = std::clamp(period - static_cast<float>(n), 0.05f, 0.95f);
     apCoeff_ = (1.0f - frac) / (1.0f + frac);
     line_.resize(n);

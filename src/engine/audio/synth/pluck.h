@@ -11,6 +11,8 @@ namespace kv::synth {
 class Pluck {
 public:
     Pluck(float hz, float sampleRate, float brightness, float damping, Rng& rng);
+    /// Samples in the delay line, which is also how many numbers the pick draws.
+    static size_t LineLength(float hz, float sampleRate, float damping);
     float Next();
 
 private:

@@ -10,9 +10,19 @@ class Rng {
 public:
     explicit Rng(uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
 
+    /// A generator continuing exactly where one with `state()` stood.
+    static Rng FromState(uint64_t state) {
+        Rng r(1);
+        r.state_ = state;
+        return r;
+    }
+    uint64_t state() const { return state_; }
+    /// Moves on as `n` calls of Next would (splitmix64 counts in fixed steps).
+    void Skip(uint64_t n) { state_ += n * kStep; }
+
     uint64_t Next() {
         // splitmix64: tiny, full period, good enough for noise and jitter.
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        uint64_t z = (state_ += kStep);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
@@ -29,6 +39,7 @@ public:
     }
 
 private:
+    static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
     uint64_t state_;
 };
 
