@@ -53,6 +53,7 @@ SdlMixerAudioOutput::SdlMixerAudioOutput(SoundBank& bank, int channels, bool nat
     : bank_(bank), channels_(channels), native_(nativeFormat) {}
 
 SdlMixerAudioOutput::~SdlMixerAudioOutput() {
+    for (auto& [id, v] : voices_) EndStream(v);
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.mix);
     Mix_CloseAudio();
@@ -115,7 +116,49 @@ void SdlMixerAudioOutput::ApplyVolume(int channel, float volume) const {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * master_ * MIX_MAX_VOLUME)));
 }
 
+bool SdlMixerAudioOutput::Streaming() const {
+    auto it = voices_.find(streamVoice_);
+    return it != voices_.end() && it->second.music != nullptr;
+}
+
+bool SdlMixerAudioOutput::StartStream(Voice& v) {
+    const SoundBank::SongStream file = bank_.StreamSong(v.key.first);
+    if (file.state == SoundBank::SongStream::State::Pending) return false;
+    Mix_Music* music = file.state == SoundBank::SongStream::State::Ready
+                           ? Mix_LoadMUS(file.path.c_str())
+                           : nullptr;
+    if (music && Mix_PlayMusic(music, v.loop ? -1 : 1) == 0) {
+        v.music = music;
+        v.order = started_++;
+        Mix_VolumeMusic(static_cast<int>(std::lround(v.volume * master_ * MIX_MAX_VOLUME)));
+        return true;
+    }
+    if (file.state == SoundBank::SongStream::State::Ready)
+        LogWarning("audio: cannot stream '" + v.key.first + "' (" + Mix_GetError() +
+                   "); it plays from memory");
+    if (music) Mix_FreeMusic(music);
+    // Played from memory like any clip instead.
+    v.streamed = false;
+    streamVoice_ = 0;
+    return false;
+}
+
+void SdlMixerAudioOutput::EndStream(Voice& v) {
+    if (!v.streamed) return;
+    if (v.music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(v.music);
+        v.music = nullptr;
+    }
+    v.streamed = false;
+    streamVoice_ = 0;
+}
+
 bool SdlMixerAudioOutput::Start(int id, Voice& v) {
+    if (v.streamed) {
+        if (StartStream(v)) return true;
+        if (v.streamed) return false;  // its file is still being rendered
+    }
     Mix_Chunk* chunk = ChunkFor(v.key);
     if (!chunk) return false;
     const int channel = FreeChannel();
@@ -146,11 +189,20 @@ int SdlMixerAudioOutput::Play(std::string_view clip, float volume, bool loop, fl
     Update(0.0);
     const int id = nextId_++;
     Voice v{{std::string(clip), PitchKey(pitch)}, -1, volume, loop, 0};
+    const ClipInfo* info = SoundBank::Find(clip);
+    if (info && info->kind == ClipKind::Music && v.key.second == kUnitPitch && streamVoice_ == 0 &&
+        bank_.StreamsSongs()) {
+        v.streamed = true;
+        streamVoice_ = id;
+    }
     if (Start(id, v)) {
         voices_[id] = std::move(v);
         return id;
     }
-    if (bank_.Failed(clip) || (ChunkFor(v.key) && !loop)) return 0;  // broken, or no channel
+    if (bank_.Failed(clip) || (!v.streamed && ChunkFor(v.key) && !loop)) {
+        EndStream(v);
+        return 0;  // broken, or no channel
+    }
     // Still being synthesised: the voice waits (and counts as playing).
     voices_[id] = std::move(v);
     return id;
@@ -160,6 +212,7 @@ void SdlMixerAudioOutput::Stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     const ChunkKey key = it->second.key;
+    EndStream(it->second);
     if (it->second.channel >= 0) {
         Mix_HaltChannel(it->second.channel);
         channelVoice_.erase(it->second.channel);
@@ -169,6 +222,7 @@ void SdlMixerAudioOutput::Stop(int voice) {
 }
 
 void SdlMixerAudioOutput::StopAll() {
+    for (auto& [id, v] : voices_) EndStream(v);
     Mix_HaltChannel(-1);
     std::vector<ChunkKey> keys;
     for (auto& [id, v] : voices_) keys.push_back(v.key);
@@ -180,6 +234,7 @@ void SdlMixerAudioOutput::StopAll() {
 bool SdlMixerAudioOutput::IsPlaying(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return false;
+    if (it->second.music) return Mix_PlayingMusic() != 0;
     return it->second.channel < 0 || Mix_Playing(it->second.channel) != 0;
 }
 
@@ -188,12 +243,18 @@ void SdlMixerAudioOutput::SetVoiceVolume(int voice, float volume) {
     if (it == voices_.end()) return;
     it->second.volume = std::clamp(volume, 0.0f, 1.0f);
     if (it->second.channel >= 0) ApplyVolume(it->second.channel, it->second.volume);
+    if (it->second.music)
+        Mix_VolumeMusic(
+            static_cast<int>(std::lround(it->second.volume * master_ * MIX_MAX_VOLUME)));
 }
 
 void SdlMixerAudioOutput::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (const auto& [id, v] : voices_)
+    for (const auto& [id, v] : voices_) {
         if (v.channel >= 0) ApplyVolume(v.channel, v.volume);
+        if (v.music)
+            Mix_VolumeMusic(static_cast<int>(std::lround(v.volume * master_ * MIX_MAX_VOLUME)));
+    }
 }
 
 void SdlMixerAudioOutput::Update(double realDt) {
@@ -202,6 +263,30 @@ void SdlMixerAudioOutput::Update(double realDt) {
     std::vector<ChunkKey> ended;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
+        if (v.music) {
+            if (Mix_PlayingMusic() == 0) {
+                EndStream(v);
+                ended.push_back(v.key);
+                it = voices_.erase(it);
+                continue;
+            }
+            ++it;
+            continue;
+        }
+        if (v.streamed) {
+            // Waiting for its file; a song that turns out broken is dropped.
+            if (bank_.Failed(v.key.first)) {
+                EndStream(v);
+                ended.push_back(v.key);
+                it = voices_.erase(it);
+                continue;
+            }
+            if (StartStream(v) || v.streamed) {
+                ++it;
+                continue;
+            }
+            // It cannot stream: from here on it waits like any clip.
+        }
         if (v.channel >= 0) {
             if (Mix_Playing(v.channel) == 0) {
                 channelVoice_.erase(v.channel);
@@ -229,8 +314,12 @@ void SdlMixerAudioOutput::Forget(const ChunkKey& key) {
     for (const auto& [id, v] : voices_)
         if (v.key == key) return;
     const ClipInfo* info = SoundBank::Find(key.first);
-    if (!info || info->kind != ClipKind::Music) return;
-    // Themes are megabytes: the next play reads them back from the song cache.
+    // Themes are megabytes, and a jingle one: the next play reads them back
+    // from the song cache (jingles only when there is one, as rendering one
+    // again could outlast a one-shot's patience).
+    const bool song = info && (info->kind == ClipKind::Music ||
+                               (info->kind == ClipKind::Jingle && bank_.StreamsSongs()));
+    if (!song) return;
     if (auto it = chunks_.find(key); it != chunks_.end()) {
         Mix_FreeChunk(it->second.mix);
         chunks_.erase(it);

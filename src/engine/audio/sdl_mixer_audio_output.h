@@ -1,9 +1,12 @@
 #pragma once
-// SDL2_mixer output. Every clip becomes a Mix_Chunk, cached per clip and
-// pitch; each voice is a mixer channel. Looping voices loop on their channel,
-// which SDL_mixer repeats seamlessly. Chunks play the bank's samples in place
-// when the device took our format (no copy of a theme); music chunks and
-// their samples are let go as soon as no voice plays them.
+// SDL2_mixer output. A music theme streams from its file in the song cache
+// through SDL_mixer's music player (one at a time; the file is read as it
+// plays, so no theme is held in memory). Every other clip becomes a
+// Mix_Chunk, cached per clip and pitch; each voice is a mixer channel.
+// Looping voices loop on their channel, which SDL_mixer repeats seamlessly.
+// Chunks play the bank's samples in place when the device took our format;
+// songs' chunks (a second theme at once, or no song cache) and their
+// samples are let go as soon as no voice plays them.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine/audio/synth/pcm_clip.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace kv {
 
@@ -34,6 +38,8 @@ public:
 
     /// Chunks held (tests, memory checks).
     size_t ChunkCount() const { return chunks_.size(); }
+    /// Whether a voice plays from a file through the music player.
+    bool Streaming() const;
 
 private:
     using ChunkKey = std::pair<std::string, int>;  // clip, pitch step
@@ -49,12 +55,18 @@ private:
         bool loop;
         long order;  // start order, for stealing the oldest one-shot
         double waited = 0;
+        bool streamed = false;       // plays (or waits to play) through the music player
+        Mix_Music* music = nullptr;  // while it plays from its file
     };
 
     SdlMixerAudioOutput(SoundBank& bank, int channels, bool nativeFormat);
     /// The chunk when the clip is ready, else null (never waits).
     Mix_Chunk* ChunkFor(const ChunkKey& key);
     bool Start(int id, Voice& v);
+    /// Starts a streamed voice when its file is ready; false while it is not.
+    /// A song that cannot stream is turned into a chunk voice.
+    bool StartStream(Voice& v);
+    void EndStream(Voice& v);
     int FreeChannel();
     void ApplyVolume(int channel, float volume) const;
     /// Frees chunks no voice needs: music at once, pitched takes past a few.
@@ -70,6 +82,7 @@ private:
     std::map<int, Voice> voices_;
     std::map<int, int> channelVoice_;  // channel -> voice id
     std::map<ChunkKey, Chunk> chunks_;
+    int streamVoice_ = 0;  // the voice that has the music player, 0 for none
 };
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -269,9 +270,60 @@ SoundBank::Rendered SoundBank::Render(std::string_view name) const {
         r.error = "audio: " + parsed.error;
         return r;
     }
-    r.clip = std::make_unique<PcmClip>(music::RenderSong(*parsed.song));
+    std::error_code ec;
+    if (songCache_.enabled()) std::filesystem::create_directories(songCache_.dir(), ec);
+    // The scratch frames go next to the cache's files, on disk.
+    r.clip = std::make_unique<PcmClip>(
+        music::RenderSong(*parsed.song, {.scratchDir = ec ? "" : songCache_.dir()}));
     songCache_.Store(name, key, *r.clip);
     return r;
+}
+
+SoundBank::OnDisk SoundBank::RenderToDisk(const std::string& name) const {
+    OnDisk result;
+    const std::string path = musicDir_ + "/" + name + ".txt";
+    auto text = ReadText(path);
+    if (!text) {
+        result.error = "audio: cannot read song " + path;
+        return result;
+    }
+    const uint64_t key = audio::SongKey(*text);
+    if (songCache_.Has(name, key)) {
+        result.path = songCache_.PathOf(name, key).string();
+        return result;
+    }
+    auto parsed = music::ParseSong(*text, name);
+    if (!parsed.song) {
+        result.error = "audio: " + parsed.error;
+        return result;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(songCache_.dir(), ec);
+    if (ec) return result;
+    audio::SongCache::Writer file(songCache_, name, key);
+    if (music::RenderSong(*parsed.song, file, {.scratchDir = songCache_.dir()}) && file.Commit())
+        result.path = songCache_.PathOf(name, key).string();
+    return result;
+}
+
+bool SoundBank::StreamsSongs() {
+    std::lock_guard lock(mu_);
+    return songCache_.enabled();
+}
+
+SoundBank::SongStream SoundBank::StreamSong(std::string_view name) {
+    std::lock_guard lock(mu_);
+    const Entry* entry = FindEntry(name);
+    if (!songCache_.enabled() || !entry || entry->recipe || failed_.count(name) ||
+        notOnDisk_.count(name))
+        return {};
+    if (auto it = onDisk_.find(name); it != onDisk_.end())
+        return {SongStream::State::Ready, it->second};
+    // Asked for now: ahead of the songs being warmed.
+    if (warm_.empty() || warm_.front() != name) warm_.emplace_front(name);
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    work_.notify_one();
+    return {SongStream::State::Pending, {}};
 }
 
 const PcmClip* SoundBank::Lookup(std::string_view name, bool& known) {
@@ -376,13 +428,16 @@ void SoundBank::WorkerLoop() {
         if (queue_.empty()) {
             const std::string name = std::move(warm_.front());
             warm_.pop_front();
-            if (cache_.count(name) || failed_.count(name)) continue;
+            if (onDisk_.count(name) || failed_.count(name) || notOnDisk_.count(name)) continue;
             lock.unlock();
-            const std::string path = musicDir_ + "/" + name + ".txt";
-            if (auto text = ReadText(path); text && !songCache_.Has(name, audio::SongKey(*text))) {
-                (void)Render(name);  // Render stores it in the song cache
-            }
+            OnDisk done = RenderToDisk(name);
             lock.lock();
+            if (!done.path.empty())
+                onDisk_[name] = std::move(done.path);
+            else if (!done.error.empty())
+                failed_[name] = std::move(done.error);
+            else
+                notOnDisk_.insert(name);
             continue;
         }
         std::string name = std::move(queue_.front());

@@ -68,6 +68,22 @@ public:
     void Release(std::string_view name);
     /// Keeps rendered songs on disk between runs (off unless set).
     void SetSongCache(audio::SongCache cache);
+
+    /// A song (music or jingle) as a file to stream rather than samples to
+    /// hold: the song cache's WAV of it. While it is not on disk the worker
+    /// renders it there, straight from the synthesiser to the file (nothing
+    /// song-sized in memory). Never waits.
+    struct SongStream {
+        enum class State {
+            Pending,      // being rendered to disk: ask again later
+            Ready,        // `path` holds it
+            Unavailable,  // no song cache, not a song, or the disk failed: use Get/TryGet
+        };
+        State state = State::Unavailable;
+        std::string path;
+    };
+    SongStream StreamSong(std::string_view name);
+    bool StreamsSongs();
     /// Has the worker render, when it has nothing else to do, every song not
     /// yet in the song cache, keeping none of them in memory: later scenes
     /// then read their music back instead of synthesising it.
@@ -91,6 +107,12 @@ private:
     };
     /// Thread-free: touches nothing of the bank but constants.
     Rendered Render(std::string_view name) const;
+    /// Renders a song into the song cache unless it is there already (thread-free).
+    struct OnDisk {
+        std::string path;   // empty when it could not be put on disk
+        std::string error;  // the song itself is broken
+    };
+    OnDisk RenderToDisk(const std::string& name) const;
     /// With mu_ held: the cached clip, or null after logging a failure once.
     const PcmClip* Lookup(std::string_view name, bool& known);
     void Keep(const std::string& name, Rendered r);
@@ -105,8 +127,10 @@ private:
     std::map<std::string, double, std::less<>> durations_;
     std::map<std::string, std::string, std::less<>> failed_;  // name -> message not yet logged
     std::deque<std::string> queue_;
-    std::deque<std::string> warm_;                  // songs to put in the song cache
-    std::set<std::string, std::less<>> rendering_;  // taken by the worker
+    std::deque<std::string> warm_;                            // songs to put in the song cache
+    std::map<std::string, std::string, std::less<>> onDisk_;  // song -> its cache file
+    std::set<std::string, std::less<>> notOnDisk_;            // the song cache could not take these
+    std::set<std::string, std::less<>> rendering_;            // taken by the worker
     std::thread worker_;
     bool closing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/wav.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/log.h"
@@ -21,12 +22,12 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeWav(const PcmClip& clip) {
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
-    const uint32_t channels = static_cast<uint32_t>(clip.channels);
-    const uint32_t rate = static_cast<uint32_t>(clip.sampleRate);
+std::array<uint8_t, kWavHeaderBytes> WavHeader(size_t frames, int channelCount, int sampleRate) {
+    const uint32_t channels = static_cast<uint32_t>(channelCount);
+    const uint32_t rate = static_cast<uint32_t>(sampleRate);
+    const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
     std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(kWavHeaderBytes);
     PutTag(out, "RIFF");
     Put32(out, 36 + dataBytes);
     PutTag(out, "WAVE");
@@ -40,6 +41,16 @@ std::vector<uint8_t> EncodeWav(const PcmClip& clip) {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
+    std::array<uint8_t, kWavHeaderBytes> header{};
+    std::copy(out.begin(), out.end(), header.begin());
+    return header;
+}
+
+std::vector<uint8_t> EncodeWav(const PcmClip& clip) {
+    const size_t frames = clip.channels > 0 ? clip.samples.size() / clip.channels : 0;
+    const auto header = WavHeader(frames, clip.channels, clip.sampleRate);
+    std::vector<uint8_t> out(header.begin(), header.end());
+    out.reserve(kWavHeaderBytes + clip.samples.size() * 2);
     for (int16_t s : clip.samples) Put16(out, static_cast<uint16_t>(s));
     return out;
 }

@@ -2,6 +2,7 @@
 // clock; the SDL2_mixer output plays through the dummy driver and falls back
 // when no device opens.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -228,6 +229,67 @@ TEST_F(SdlOutput, VoicesWaitForTheWorkerAndThemesAreReleasedAfterwards) {
     // Unknown names still fail at once.
     EXPECT_EQ(out->Play("no_such_clip", 1.0f, false), 0);
     std::filesystem::remove_all(dir);
+}
+
+// With a song cache a theme plays from its file: rendered straight to disk
+// by the worker, then streamed, so neither the output nor the bank holds its
+// samples. A second theme at once has no music player left and plays from
+// memory, and is let go when it stops.
+TEST_F(SdlOutput, ThemesStreamFromTheSongCacheAndHoldNoSamples) {
+    UseDriver("dummy");
+    const auto root =
+        std::filesystem::temp_directory_path() / ("kv_audio_stream_" + std::to_string(::getpid()));
+    const auto music = root / "music", cache = root / "cache";
+    std::filesystem::create_directories(music);
+    for (const char* name : {"theme_truc", "theme_nui"})
+        std::ofstream(music / (std::string(name) + ".txt"))
+            << "tempo 120\nscale D4 yo\nloop on\ntrack lead flute\n"
+               "pattern lead a 0 2 4 2 0 2 4 2\nsection A\n  lead a\nend\nplay A\n";
+    SoundBank bank(music.string());
+    bank.SetSongCache(audio::SongCache(cache));
+    auto out = SdlMixerAudioOutput::Open(bank, 4);
+    ASSERT_NE(out, nullptr);
+    const int theme = out->Play("theme_truc", 0.6f, true);
+    ASSERT_GT(theme, 0);
+    EXPECT_TRUE(out->IsPlaying(theme)) << "waiting for its file counts as playing";
+    for (int i = 0; i < 500 && !out->Streaming(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.01);
+    }
+    ASSERT_TRUE(out->Streaming()) << "the theme never started streaming";
+    EXPECT_TRUE(out->IsPlaying(theme));
+    EXPECT_EQ(out->ChunkCount(), 0u);
+    EXPECT_EQ(bank.CachedCount(), 0u);
+    EXPECT_EQ(bank.StreamSong("theme_truc").state, SoundBank::SongStream::State::Ready);
+    EXPECT_TRUE(std::filesystem::exists(bank.StreamSong("theme_truc").path));
+    out->SetVoiceVolume(theme, 0.3f);
+    out->SetMasterVolume(0.5f);
+
+    const int second = out->Play("theme_nui", 0.6f, true);
+    for (int i = 0; i < 500 && out->ChunkCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.01);
+    }
+    EXPECT_EQ(out->ChunkCount(), 1u) << "the second theme plays from memory";
+    EXPECT_TRUE(out->IsPlaying(second));
+    out->Stop(second);
+    EXPECT_EQ(bank.CachedCount(), 0u);
+
+    out->Stop(theme);
+    EXPECT_FALSE(out->IsPlaying(theme));
+    EXPECT_FALSE(out->Streaming());
+    // The music player is free again for the next theme, at once now.
+    const int again = out->Play("theme_nui", 0.6f, true);
+    for (int i = 0; i < 500 && !out->Streaming(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.01);
+    }
+    EXPECT_TRUE(out->Streaming());
+    out->StopAll();
+    EXPECT_FALSE(out->IsPlaying(again));
+    EXPECT_FALSE(out->Streaming());
+    out.reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SdlOutput, NoDeviceMeansNullAndTheFactoryFallsBack) {

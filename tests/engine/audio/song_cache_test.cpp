@@ -92,6 +92,38 @@ TEST_F(SongCacheTest, DamagedFilesAreMisses) {
     EXPECT_FALSE(audio::SongCache().Load("theme_nui", 42).has_value());  // no cache at all
 }
 
+TEST_F(SongCacheTest, AWriterLeavesNothingUnlessCommittedWhole) {
+    audio::SongCache cache(cache_.path());
+    const std::vector<int16_t> half{1, -1, 2, -2};
+    {
+        audio::SongCache::Writer w(cache, "theme_nui", 7);
+        ASSERT_TRUE(w.Begin(4));
+        ASSERT_TRUE(w.Write(half));
+        EXPECT_FALSE(w.Commit()) << "two of four frames";
+        EXPECT_FALSE(w.Write(std::vector<int16_t>(6, 0))) << "more than it said";
+    }
+    EXPECT_EQ(FilesInCache(), 0u);
+    {
+        audio::SongCache::Writer w(cache, "theme_nui", 7);
+        ASSERT_TRUE(w.Begin(4));
+        ASSERT_TRUE(w.Write(half) && w.Write(half));
+    }  // never committed
+    EXPECT_EQ(FilesInCache(), 0u);
+    audio::SongCache::Writer w(cache, "theme_nui", 7);
+    ASSERT_TRUE(w.Begin(4));
+    ASSERT_TRUE(w.Write(half) && w.Write(half) && w.Commit());
+    EXPECT_TRUE(cache.Has("theme_nui", 7));
+    const auto back = cache.Load("theme_nui", 7);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->samples, (std::vector<int16_t>{1, -1, 2, -2, 1, -1, 2, -2}));
+    // A standard WAV file, so a player can stream it.
+    std::ifstream in(cache.PathOf("theme_nui", 7), std::ios::binary);
+    std::string head(12, '\0');
+    in.read(head.data(), 12);
+    EXPECT_EQ(head.substr(0, 4), "RIFF");
+    EXPECT_EQ(head.substr(8, 4), "WAVE");
+}
+
 TEST_F(SongCacheTest, WarmingPutsEverySongOnDiskAndKeepsNoneInMemory) {
     SoundBank bank(music_.string());
     bank.SetSongCache(audio::SongCache(cache_.path()));
