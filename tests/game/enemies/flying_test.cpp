@@ -98,6 +98,29 @@ TEST_F(Flyers, TheBossSplitsIntoFourOnTheDiagonals) {
     EXPECT_NEAR(died.x, at.x, 0.5f);
 }
 
+TEST_F(Flyers, TheMountainFlyersYoungAreSmallAndDieToTheShuriken) {
+    // The mountain's flyer splits into young a shuriken kills, not the
+    // stomp-only kind.
+    Obj("FlyBoss")->GetComponent<Enemy_FlyBoss>()->EnemyChildrent = {"Enemy_FlyBossYoung"};
+    DropOnto("FlyBoss");
+    ASSERT_GT(UntilStomped("FlyBoss"), 0);
+    Ticks(9);
+    std::vector<GameObject*> young;
+    for (GameObject* o : Scene::RootObjects())
+        if (o->name() == "Enemy_FlyBossYoung") young.push_back(o);
+    ASSERT_EQ(young.size(), 4u);
+    for (GameObject* o : young) {
+        ASSERT_NE(o->GetComponent<Enemy_FlyA>(), nullptr);
+        EXPECT_LT(o->GetComponent<CircleCollider2D>()->radius, 0.42f)
+            << "smaller than a grown flyer";
+    }
+    const int before = Ninja().dashOk;
+    for (GameObject* o : young) o->SendMessage("Hit", Vec2{0, 0});
+    Ticks(1);
+    EXPECT_EQ(CountNamed("Enemy_FlyBossYoung"), 0);
+    EXPECT_EQ(Ninja().dashOk, before + 4);
+}
+
 class Dragon : public RangedWorld {};
 
 TEST_F(Dragon, ReleasedByItsTriggerHitOnceDropsOnePickup) {

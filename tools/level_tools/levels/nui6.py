@@ -1,15 +1,29 @@
 """nui6: the lower mountain's exam. What the first five taught, two at a time:
 sinking slabs under a thrower's arc, a ferry under a machine to a charger's
 island, a cliff whose lip a machine strikes and a bearer holds, slabs under a
-machine before a last charger."""
-from nui_common import (GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, sinking, snowfall,
-                        soldier, thrower, void)
+machine before a last charger; then the crowned flyer that splits, met first
+on open ground, then under a thrower's fire."""
+from nui_common import (GROUND, KILL, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
+                        snowfall, soldier, thrower, void)
 import os
 
-m = nui_map("nui6", 244)
+R = 92  # the flyers' acts before the gate
+m = nui_map("nui6", 244 + R)
 G = GROUND
 DEEP = -2.5
 HOP = 9.0
+
+
+def pit(x0, x1):
+    """A drop into the void that reads as one: stakes and mist on its floor,
+    the kill zone right under the stakes."""
+    void(m, x0, x1)
+    m.pit(x0, x1, KILL[1])
+
+
+def flyer(m, name, x, y):
+    """The crowned flyer; its young are the kind a shuriken kills."""
+    return m.point("Enemy_FlyBoss", x, y, name=name, EnemyChildrent="Enemy_FlyBossYoung")
 
 
 def chain(name, edge, n, land_gap=4.4):
@@ -19,7 +33,7 @@ def chain(name, edge, n, land_gap=4.4):
         sinking(m, f"{name}{i + 1}", x, G, to=DEEP, speed=3.0)
         m.coins([(x - 2.2, 5.6), (x + 2, 2.8)])
     far = int(round(xs[-1] + 4 + land_gap))
-    void(m, edge, far)
+    pit(edge, far)
     return far, xs
 
 
@@ -34,13 +48,13 @@ thrower(m, "Bomber1", 68, G, reach=30)
 m.point("pickup_scroll", 74, 3.2, name="Scroll1")
 m.point("checkpoint", 77, G)
 # 2. A ferry under a machine to an island a charger holds.
-void(m, 80, 104)
+pit(80, 104)
 mover(m, "Ferry1", 82.5, 1.75, (101.5, 1.75), speed=3.5)
 machine(m, "Machine1", 92, 7.5, delay=0.5)
 m.coins([(86, 3.2), (92, 3.2), (98, 3.2)])
 m.ground(104, 120, G)
 soldier(m, "LinhGacKK", "Charger1", 111, G, half=2, chase=4, left=104.3, right=119.7)
-void(m, 120, 123)
+pit(120, 123)
 m.ground(123, 132, G)
 m.point("pickup_coin_bag", 126, 3.0)
 # 3. A cliff: a machine strikes its lip, a bearer holds its top; the skill scroll
@@ -55,21 +69,43 @@ m.point("checkpoint", 148.5, 8)
 m.ground(150, 153, 0)
 m.point("pickup_scroll", 151.2, 1.0, name="Scroll3")
 m.point("pickup_coin", 152.5, 0.8)
-void(m, 153, 158)
+pit(153, 158)
 m.ground(158, 170, G)
 m.point("checkpoint", 164, G)
 # 4. Slabs under a machine, then a charger on the gate road.
 far, xs = chain("Last", 170, 2)
 machine(m, "Machine3", xs[1] + 2, 7.5, delay=0.0)
-m.ground(far, 236, G)
+m.ground(far, 236 + R, G)
 soldier(m, "LinhGacKK", "Charger2", far + 10, G, half=2, chase=5)
 m.coin_row(far + 16, far + 26, 2.6, step=2)
 m.point("pickup_diamond", far + 28, 3.2)
-m.point("gate", 226, G, name="ExitGate")
-m.wall(234, 236, G, TOP)
+# 5. The crowned flyer, met on open ground by a step: it dies only to a stomp
+# and splits into four young that a shuriken kills. Wait for it at the step's
+# foot, jump as it comes under, double-jump back onto the step on the bounce
+# and cut the young down as they come up to it.
+m.point("checkpoint", 222, G)
+m.ground(226, 236, 5, G)
+m.coins([(228, 5.6), (230, 5.6), (232, 5.6)])
+flyer(m, "FlyBoss1", 249, 4.5)
+m.coins([(242, 2.6), (244, 2.6), (246, 2.6), (250, 2.6), (254, 2.6), (258, 2.6)])
+# 6. Again, under fire: a narrower step, and a thrower on a post behind the
+# second flyer whose grenades reach the ground where the young are met; then
+# up onto his post between two throws.
+m.point("checkpoint", 266, G)
+m.coins([(270, 2.6), (272, 2.6)])
+m.ground(276, 281, 5, G)
+m.coins([(277.5, 5.6), (279.5, 5.6)])
+flyer(m, "FlyBoss2", 293, 4.5)
+m.coins([(286, 2.6), (288, 2.6), (290, 2.6)])
+m.ground(300, 304, 5, G)
+thrower(m, "Bomber2", 302.8, 5, reach=17)
+m.coins([(296, 4.6), (298, 5.8)])
+m.point("pickup_coin_bag", 310, 3.0)
+m.point("gate", 226 + R, G, name="ExitGate")
+m.wall(234 + R, 236 + R, G, TOP)
 props(m, [(-3, G), (6, G), (26, G), (64, G), (78, G), (106, G), (117, G), (138, 8), (162, G),
-          (214, G), (230, G)])
-props(m, [(11, G), (72, G), (129, G), (220, G)], kind="rock")
+          (214, G), (233, 5), (262, G), (284, G), (316, G)])
+props(m, [(11, G), (72, G), (129, G), (220, G), (270, G)], kind="rock")
 props(m, [(24, G), (142, 8), (168, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)

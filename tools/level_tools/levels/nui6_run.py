@@ -2,7 +2,8 @@
 from nui_common import NuiBot
 
 b = NuiBot("nui6", header="nui6 from --scene nui6 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui6_run.py; 0.02 s steps.")
+           "Written by tools/level_tools/levels/nui6_run.py; 0.02 s steps.",
+           watch=["FlyBoss1.position", "FlyBoss2.position"])
 
 
 def x_now():
@@ -69,5 +70,48 @@ def charger(w):
     b.hold("d", after=w + 2)
     b.dash(at=196.5)
 b.timed(charger, until=212.0, waits=b.WAITS, landed=True)
+
+
+def flyer(name, stop, back_to, again, until, first=10, second=12):
+    """Stand at `stop` by a step until the flyer comes close, jump straight
+    up as it comes under, double-jump back onto the step on the bounce, turn
+    and cut the young down as they come up over its lip; walk on to `again`,
+    where the far young wake, and cut them down too."""
+    b.release("d", at=stop, landed=True)
+    here = x_now()
+    b.wait_for(f"{name}.position", lambda p: p[0] < here + 2.6)
+
+    def plan(w):
+        b.jump(after=w)
+        b.jump(after=44)
+        b.hold("a", after=2)
+        b.release("a", at=back_to, direction=-1, landed=True)
+        b.tap("d", hold=2, after=2)
+        b.throw(first, every=25)
+        b.hold("d", after=10)
+        b.release("d", at=again)
+        b.throw(second, every=25)
+        b.hold("d", after=10)
+    b.timed(plan, until=until, waits=range(20, 44, 1), landed=True)
+
+
+def onto_post(stop, at, top, throw_at, until):
+    """Between two grenades: jump onto a thrower's post and cut him down at his feet."""
+    b.release("d", at=stop, landed=True)
+
+    def plan(w):
+        b.hold("d", after=w + 2)
+        b.jump(at=at)
+        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
+        b.throw(3, every=25)
+        b.hold("d", after=20)
+    b.timed(plan, until=until, waits=b.WAITS, landed=True)
+
+
+b.jump(at=222.6)                              # onto the step
+flyer("FlyBoss1", 237.2, 231.0, 232.2, 250.0)  # the crowned flyer by a step
+b.jump(at=273.0)                              # onto the narrower step
+flyer("FlyBoss2", 282.2, 277.5, 278.5, 288.0)  # the second, under Bomber2's reach
+onto_post(290.0, 295.6, 5, 300.4, 312.0)      # Bomber2 on his post
 b.done("nui6")
 b.report(50)
