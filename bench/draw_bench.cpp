@@ -84,7 +84,7 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene, bool software
         // Past the level-start fade; then the ninja runs on.
         for (int i = 0; i < 100; ++i) world.Tick(0.02);
         InputState::Press("d");
-        double screens = 0, blended = 0, drawn = 0, copies = 0, hidden = 0;
+        double screens = 0, blended = 0, drawn = 0, copies = 0, hidden = 0, scaled = 0;
         double worldMs = 0, uiMs = 0, presentMs = 0;
         using Clock = std::chrono::steady_clock;
         auto ms = [](Clock::time_point a, Clock::time_point b) {
@@ -116,6 +116,7 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene, bool software
             drawn += st.drawn;
             copies += st.copies;
             hidden += st.hidden;
+            scaled += st.scaled;
         }
         InputState::Release("d");
         const double n = static_cast<double>(state.iterations());
@@ -124,6 +125,7 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene, bool software
         state.counters["items"] = drawn / n;
         state.counters["copies"] = copies / n;
         state.counters["hidden"] = hidden / n;
+        state.counters["scaled"] = scaled / n;
         state.counters["world_ms"] = worldMs / n;
         state.counters["ui_ms"] = uiMs / n;
         state.counters["present_ms"] = presentMs / n;

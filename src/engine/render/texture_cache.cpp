@@ -4,12 +4,39 @@
 #include <vector>
 
 #include "engine/art/art_library.h"
+#include "engine/render/texture_resample.h"
 #include "platform/log.h"
 
 namespace kv::render {
 namespace {
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Frames a resized copy may go undrawn before it is released (a few seconds:
+// long enough to pass a stretch of level without its tiles, short enough
+// that another world's backdrops do not pile up).
+constexpr std::uint64_t kResizedIdleFrames = 300;
+
+// The software renderer draws into the window's surface: textures with the
+// same colour layout plus alpha are copied without converting each pixel.
+SDL_PixelFormatEnum SoftwareTextureFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 f = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    switch (f) {
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_RGBA32;
+    }
+}
+
+int FlipBits(SDL_RendererFlip flip) {
+    return static_cast<int>(flip) & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
 }
 }  // namespace
 
@@ -33,6 +60,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& library)
         premultiplied_ = SDL_SetTextureBlendMode(probe, premulMode_) == 0;
         SDL_DestroyTexture(probe);
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        resizesOnce_ = true;
+        format_ = SoftwareTextureFormat(renderer_);
+    }
     white_.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_.texture) {
@@ -46,8 +78,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& library)
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [n, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, r] : resized_) Release(r.texture);
+    for (auto& [n, t] : textures_) Release(t);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
 }
 
@@ -73,21 +105,27 @@ const SpriteTexture* TextureCache::Pressed(std::string_view name) {
 }
 
 SpriteTexture TextureCache::Upload(const std::string& name) {
-    SpriteTexture out;
     const art::Sprite* s = library_.Get(name);
     if (!s) {
         LogWarning("render: no sprite named '" + name + "'");
-        return out;
+        return {};
     }
     const art::Image& img = s->image;
-    if (img.empty()) return out;
-    out.width = img.width();
-    out.height = img.height();
+    if (img.empty()) return {};
+    SpriteTexture out = Make(img, name);
     out.pivotX = s->pivotX * img.width();
     out.pivotY = s->pivotY * img.height();
     out.pixelsPerUnit = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 64.0f;
-    out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    img.width(), img.height());
+    out.image = &img;
+    return out;
+}
+
+SpriteTexture TextureCache::Make(const art::Image& img, const std::string& name) {
+    SpriteTexture out;
+    out.width = img.width();
+    out.height = img.height();
+    out.texture =
+        SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
     if (!out.texture) {
         LogWarning("render: cannot create the texture of '" + name + "': " + SDL_GetError());
         return out;
@@ -98,7 +136,10 @@ SpriteTexture TextureCache::Upload(const std::string& name) {
         out.blend = premulMode_;
         out.premultiplied = true;
     } else {
-        const std::vector<art::Rgba8> straight = img.Unpremultiplied();
+        std::vector<art::Rgba8> straight = img.Unpremultiplied();
+        if (format_ != SDL_PIXELFORMAT_RGBA32)
+            SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, straight.data(),
+                              img.width() * 4, format_, straight.data(), img.width() * 4);
         SDL_UpdateTexture(out.texture, nullptr, straight.data(), img.width() * 4);
         out.blend = SDL_BLENDMODE_BLEND;
     }
@@ -108,6 +149,42 @@ SpriteTexture TextureCache::Upload(const std::string& name) {
     out.opaque = cover.opaque;
     out.pieces = std::move(cover.pieces);
     return out;
+}
+
+const SpriteTexture* TextureCache::Resized(const SpriteTexture& base, int width, int height,
+                                           SDL_RendererFlip flip) {
+    if (!resizesOnce() || !base.image || width <= 0 || height <= 0) return nullptr;
+    ResizedCopy& r = resized_[{&base, FlipBits(flip)}];
+    r.lastUsed = frame_;
+    if (r.width == width && r.height == height) return r.texture.texture ? &r.texture : nullptr;
+    Release(r.texture);
+    r.width = width;
+    r.height = height;
+    const art::Image img =
+        Resampled(*base.image, width, height, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+    if (img.empty()) return nullptr;
+    r.texture = Make(img, "a resized sprite");
+    r.texture.pivotX = base.pivotX * width / base.width;
+    r.texture.pivotY = base.pivotY * height / base.height;
+    r.texture.pixelsPerUnit = base.pixelsPerUnit * width / base.width;
+    return r.texture.texture ? &r.texture : nullptr;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    for (auto it = resized_.begin(); it != resized_.end();) {
+        if (frame_ - it->second.lastUsed > kResizedIdleFrames) {
+            Release(it->second.texture);
+            it = resized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::Release(SpriteTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
 }
 
 }  // namespace kv::render

@@ -3,19 +3,29 @@
 // run. Textures are uploaded premultiplied (as the art library draws them)
 // when the renderer can blend that way, otherwise converted to straight
 // alpha; either way tint and fade work through DrawTint().
+//
+// The software renderer copies a texture 1:1 many times faster than scaled
+// (a scaled, blended copy goes through two scratch surfaces) or mirrored, and
+// fastest in the window's own pixel format: there textures are uploaded in
+// that format, and a sprite drawn at a steady size gets a copy resized and
+// mirrored once to what it covers on screen (`Resized`), rebuilt when that
+// size changes (a window resize) and dropped when no longer drawn.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture_pieces.h"
 
 namespace kv::art {
 class ArtLibrary;
-}
+class Image;
+}  // namespace kv::art
 
 namespace kv::render {
 
@@ -38,6 +48,8 @@ struct SpriteTexture {
     std::vector<TexturePiece> pieces;
     /// How the texture blends when it does.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// The art it was made from (owned by the art library).
+    const art::Image* image = nullptr;
 };
 
 /// Colour and alpha modulation for one draw of a texture with a tint in
@@ -57,6 +69,20 @@ public:
     /// The pressed look of a sprite ("<name>_pressed"), or null when the art
     /// has none. Remembered per name, so asking every frame costs no string.
     const SpriteTexture* Pressed(std::string_view name);
+    /// Whether drawing `Resized` copies pays (the software renderer).
+    bool resizesOnce() const { return resizesOnce_ && resizing_; }
+    /// Resized copies on (the default) or off, where they pay: off, every
+    /// copy is scaled by the renderer, for comparing.
+    void SetResizing(bool on) { resizing_ = on; }
+    /// `base` resized to `width` x `height` pixels and mirrored as `flip`
+    /// says, for 1:1 copies; null when the renderer does not need it or the
+    /// copy cannot be made (then draw `base` scaled). One copy per texture
+    /// and mirroring is kept: asking for another size replaces it.
+    const SpriteTexture* Resized(const SpriteTexture& base, int width, int height,
+                                 SDL_RendererFlip flip);
+    /// Once a frame: resized copies not drawn for a while are released.
+    void EndFrame();
+    size_t resizedCount() const { return resized_.size(); }
     /// A 1x1 white texture for plain rectangles and coloured panels.
     const SpriteTexture& White();
     bool premultipliedBlending() const { return premultiplied_; }
@@ -64,11 +90,25 @@ public:
 
 private:
     SpriteTexture Upload(const std::string& name);
+    // A texture of `img` (premultiplied) with its coverage measured.
+    SpriteTexture Make(const art::Image& img, const std::string& name);
+
+    struct ResizedCopy {
+        int width = 0, height = 0;
+        SpriteTexture texture;
+        std::uint64_t lastUsed = 0;
+    };
+    void Release(SpriteTexture& t);
 
     SDL_Renderer* renderer_;
     art::ArtLibrary& library_;
     bool premultiplied_ = false;
+    bool resizesOnce_ = false;
+    bool resizing_ = true;
+    SDL_PixelFormatEnum format_ = SDL_PIXELFORMAT_RGBA32;
     SDL_BlendMode premulMode_;
+    std::uint64_t frame_ = 0;
+    std::map<std::pair<const SpriteTexture*, int>, ResizedCopy> resized_;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::map<std::string, const SpriteTexture*, std::less<>> pressed_;
     SpriteTexture white_;

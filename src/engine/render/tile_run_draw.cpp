@@ -54,17 +54,10 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
         it.dst.x = p.x - it.centre.x;
         it.dst.y = p.y - it.centre.y;
         it.angle = angle;
+        const bool resized = UseResized(it, tex, scale, outputScale);
         CropToVisible(it, *tex);
-        if (it.angle == 0.0 && outputScale > 0) {
-            // As for sprites: neighbours share a rounded edge, so no seam opens.
-            const float x0 = std::round(it.dst.x * outputScale),
-                        y0 = std::round(it.dst.y * outputScale);
-            const float x1 = std::round((it.dst.x + it.dst.w) * outputScale);
-            const float y1 = std::round((it.dst.y + it.dst.h) * outputScale);
-            constexpr float kBias = 0.01f;
-            it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
-                      (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
-        }
+        // As for sprites: neighbours share a rounded edge, so no seam opens.
+        SnapToPixels(it, outputScale, resized);
         it.r = it.g = it.b = it.a = 1.0f;
         if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
             ++stats_.culled;

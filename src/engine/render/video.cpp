@@ -51,6 +51,12 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
                        "), using software");
     }
     if (!v->renderer_) {
+        // The software renderer draws into the window's surface; left to
+        // itself SDL may show that surface through an OpenGL texture, on a
+        // machine without a graphics card a second software pass as costly
+        // as the drawing (10 ms a frame here). The plain window surface
+        // presents it directly.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
         v->software_ = true;
     }

@@ -2,7 +2,9 @@
 // with a large texture, one copy per piece of it that shows (clear parts cost
 // nothing, solid parts are copied unblended). Walked front to back, copies
 // wholly behind opaque ones nearer the camera are dropped.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/texture_cache.h"
 #include "engine/render/world_renderer.h"
@@ -10,13 +12,66 @@
 namespace kv::render {
 namespace {
 
-// A logical coordinate on a whole real pixel, so pieces that share an edge
-// share a pixel boundary (the bias keeps truncating renderers on it).
-float Snap(float v, float scale) {
-    return scale > 0 ? (std::round(v * scale) + 0.01f) / scale : v;
+// The logical rectangle between two corners rounded to whole real pixels, so
+// pieces that share an edge share a pixel boundary. The bias keeps renderers
+// that truncate (the software one) on the intended pixel, and its size on the
+// intended count of pixels.
+SDL_FRect Snapped(float x0, float y0, float x1, float y1, float scale) {
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    if (scale <= 0) return {x0, y0, x1 - x0, y1 - y0};
+    constexpr float kBias = 0.01f;
+    const float rx0 = std::round(x0 * scale), ry0 = std::round(y0 * scale);
+    const float rx1 = std::round(x1 * scale), ry1 = std::round(y1 * scale);
+    return {(rx0 + kBias) / scale, (ry0 + kBias) / scale, (rx1 - rx0 + kBias) / scale,
+            (ry1 - ry0 + kBias) / scale};
+}
+
+// An object scaled by exactly one (or mirrored by it) draws at one size for
+// as long as the camera and window keep theirs; a tweened scale would ask
+// for a new resized copy every frame.
+bool SteadyScale(float s) {
+    return std::fabs(std::fabs(s) - 1.0f) < 1e-4f;
 }
 
 }  // namespace
+
+bool WorldRenderer::UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 scale,
+                               float outputScale) {
+    if (!textures_.resizesOnce() || it.angle != 0.0 || outputScale <= 0 || !SteadyScale(scale.x) ||
+        !SteadyScale(scale.y))
+        return false;
+    const int w = static_cast<int>(std::lround(it.dst.w * outputScale));
+    const int h = static_cast<int>(std::lround(it.dst.h * outputScale));
+    if (w == tex->width && h == tex->height && it.flip == SDL_FLIP_NONE) return false;
+    const SpriteTexture* resized = textures_.Resized(*tex, w, h, it.flip);
+    if (!resized) return false;
+    const float kx = static_cast<float>(w) / outputScale / it.dst.w;
+    const float ky = static_cast<float>(h) / outputScale / it.dst.h;
+    it.dst.w *= kx;
+    it.dst.h *= ky;
+    it.centre = {it.centre.x * kx, it.centre.y * ky};
+    it.texture = resized->texture;
+    it.premultiplied = resized->premultiplied;
+    it.flip = SDL_FLIP_NONE;  // mirrored in the copy
+    tex = resized;
+    return true;
+}
+
+void WorldRenderer::SnapToPixels(DrawItem& it, float outputScale, bool keepSize) {
+    if (it.angle != 0.0 || outputScale <= 0) return;
+    // Neighbouring tiles share a rounded edge, so no gap opens between them.
+    // The small bias keeps renderers that truncate (the software one) on the
+    // intended pixel.
+    const float x0 = std::round(it.dst.x * outputScale), y0 = std::round(it.dst.y * outputScale);
+    const float x1 = keepSize ? x0 + std::round(it.dst.w * outputScale)
+                              : std::round((it.dst.x + it.dst.w) * outputScale);
+    const float y1 = keepSize ? y0 + std::round(it.dst.h * outputScale)
+                              : std::round((it.dst.y + it.dst.h) * outputScale);
+    constexpr float kBias = 0.01f;
+    it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
+              (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
+}
 
 void WorldRenderer::SplitIntoCopies(float outputScale) {
     copies_.clear();
@@ -42,14 +97,12 @@ void WorldRenderer::SplitIntoCopies(float outputScale) {
         for (const TexturePiece& p : tex->pieces) {
             SDL_Rect src;
             if (!SDL_IntersectRect(&p.src, &own, &src)) continue;
-            float x0 = Snap(screenX(src.x), outputScale),
-                  x1 = Snap(screenX(src.x + src.w), outputScale);
-            float y0 = Snap(screenY(src.y), outputScale),
-                  y1 = Snap(screenY(src.y + src.h), outputScale);
-            if (x1 < x0) std::swap(x0, x1);
-            if (y1 < y0) std::swap(y0, y1);
-            if (x1 - x0 < 0.5f / std::max(outputScale, 1.0f) || y1 - y0 <= 0.0f) continue;
-            copies_.push_back({&it, src, {x0, y0, x1 - x0, y1 - y0}, p.opaque, false});
+            const SDL_FRect dst = Snapped(screenX(src.x), screenY(src.y), screenX(src.x + src.w),
+                                          screenY(src.y + src.h), outputScale);
+            if (dst.w < 0.5f / std::max(outputScale, 1.0f) ||
+                dst.h < 0.5f / std::max(outputScale, 1.0f))
+                continue;
+            copies_.push_back({&it, src, dst, p.opaque, false});
         }
     }
 }

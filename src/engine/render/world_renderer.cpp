@@ -29,6 +29,13 @@ double VisibleArea(const SDL_FRect& b) {
     return w > 0 && h > 0 ? static_cast<double>(w) * h : 0.0;
 }
 
+// Whether a copy of `src` covers another number of real pixels (as a
+// renderer that truncates counts them).
+bool AnotherSize(const SDL_Rect& src, const SDL_FRect& dst, float outputScale) {
+    return static_cast<int>(dst.w * outputScale) != src.w ||
+           static_cast<int>(dst.h * outputScale) != src.h;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
@@ -95,10 +102,17 @@ void WorldRenderer::Render(World& world, float outputScale) {
         Submit(renderer_, it, c.src.w > 0 ? &c.src : (it.src.w > 0 ? &it.src : nullptr), c.dst,
                c.opaque);
         ++stats_.copies;
+        if (it.angle == 0.0 && it.sprite)
+            stats_.scaled +=
+                AnotherSize(c.src.w > 0    ? c.src
+                            : it.src.w > 0 ? it.src
+                                           : SDL_Rect{0, 0, it.sprite->width, it.sprite->height},
+                            c.dst, outputScale);
         if (it.shineWidth > 0.0f && it.angle == 0.0)
             shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
     }
     stats_.drawn = static_cast<int>(items_.size());
+    textures_.EndFrame();
     stats_.screensCovered = covered / (kScreenWidth * kScreenHeight);
     stats_.screensBlended = blended / (kScreenWidth * kScreenHeight);
 }
@@ -134,19 +148,12 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.dst.y = p.y - it.centre.y;
     it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
     // A shine sweeps the whole sprite's rectangle.
-    if (sr.material.values().empty()) CropToVisible(it, *tex);
-    if (it.angle == 0.0 && outputScale > 0) {
-        // Neighbouring tiles share a rounded edge, so no gap opens between
-        // them. The small bias keeps renderers that truncate (the software
-        // one) on the intended pixel.
-        const float x0 = std::round(it.dst.x * outputScale),
-                    y0 = std::round(it.dst.y * outputScale);
-        const float x1 = std::round((it.dst.x + it.dst.w) * outputScale);
-        const float y1 = std::round((it.dst.y + it.dst.h) * outputScale);
-        constexpr float kBias = 0.01f;
-        it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
-                  (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
+    bool resized = false;
+    if (sr.material.values().empty()) {
+        resized = UseResized(it, tex, scale, outputScale);
+        CropToVisible(it, *tex);
     }
+    SnapToPixels(it, outputScale, resized);
     it.r = sr.color.r;
     it.g = sr.color.g;
     it.b = sr.color.b;

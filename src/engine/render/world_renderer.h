@@ -11,6 +11,7 @@
 #include "engine/render/cover_map.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/shine.h"
+#include "platform/math.h"
 
 namespace kv {
 class World;
@@ -27,6 +28,7 @@ namespace kv::render {
 
 class TextureCache;
 class TextCache;
+struct SpriteTexture;
 class ParticleDrawer;
 
 struct WorldStats {
@@ -40,6 +42,9 @@ struct WorldStats {
     int hidden = 0;
     /// Copies submitted.
     int copies = 0;
+    /// Unrotated copies of a sprite or tile drawn at another size than their
+    /// pixels (slow in the software renderer).
+    int scaled = 0;
 };
 
 class WorldRenderer {
@@ -68,6 +73,14 @@ private:
                      std::uint32_t seq);  // skeleton_draw.cpp
     void AddTileRun(const TileRun& run, const GameObject& obj, std::uint32_t seq,
                     float outputScale);  // tile_run_draw.cpp
+
+    // For a renderer whose scaled copies are slow: points an unrotated item
+    // drawn at a steady size at its texture resized to what it covers, so it
+    // is copied 1:1 (world_copies.cpp). True when it did.
+    bool UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 scale, float outputScale);
+    // Snaps an unrotated item's edges to whole real pixels; a resized one
+    // keeps its exact size in pixels.
+    static void SnapToPixels(DrawItem& it, float outputScale, bool keepSize);
 
     // One submission: an item, or a piece of its texture.
     struct Copy {

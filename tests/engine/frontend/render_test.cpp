@@ -75,10 +75,11 @@ protected:
         WorldFixture::TearDown();
     }
 
-    void OpenWindow(int w = 1280, int h = 720) {
+    void OpenWindow(int w = 1280, int h = 720, bool software = false) {
         VideoOptions o;
         o.width = w;
         o.height = h;
+        o.software = software;
         std::string err;
         video_ = Video::Open(o, err);
         ASSERT_TRUE(video_) << err;
@@ -250,6 +251,108 @@ INSTANTIATE_TEST_SUITE_P(Frontend, FillSaving,
                                            FillCase{"ScrolledOnALargerWindow", 1920, 1080, 7.3f},
                                            FillCase{"OddScale", 1000, 600, 23.9f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How far two pictures of one scene are apart.
+struct PictureDistance {
+    long far = 0;  // pixels off by more than 40 in a channel
+    double mean = 0;
+};
+
+PictureDistance Distance(const test::Picture& a, const test::Picture& b) {
+    PictureDistance d;
+    long sum = 0, n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const SDL_Color p = a.At(x, y), q = b.At(x, y);
+            const int e = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            d.far += e > 40;
+            sum += e;
+            ++n;
+        }
+    d.mean = n > 0 ? static_cast<double>(sum) / n : 0;
+    return d;
+}
+
+class ResizedCopies : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
+
+// The software renderer copies sprites resized once to their size on screen
+// 1:1; the picture is the one its own scaled copies give.
+TEST_P(ResizedCopies, DrawTheRenderersScaledPicture) {
+    const FillCase c = GetParam();
+    OpenWindow(c.w, c.h, true);
+    ASSERT_TRUE(textures_->resizesOnce());
+    Load("a", Backdrop(c.camX));
+    textures_->SetResizing(false);
+    auto scaled = Frame("scaled");
+    const WorldStats byRenderer = world_->stats();
+    textures_->SetResizing(true);
+    auto resized = Frame("resized");
+    const WorldStats once = world_->stats();
+    ASSERT_EQ(scaled->width(), resized->width());
+    const PictureDistance d = Distance(*scaled, *resized);
+    // The same filter, applied to premultiplied pixels instead of straight
+    // ones (no dark fringes), and sizes rounded to whole pixels: the edges of
+    // thin shapes may differ. A seam or a missing piece would be a line.
+    EXPECT_LT(d.far, scaled->width() * scaled->height() / 150) << "pixels far from the scaled";
+    EXPECT_LT(d.mean, 1.5) << "mean difference per pixel";
+    EXPECT_GT(byRenderer.scaled, 20);
+    EXPECT_EQ(once.scaled, 0) << "every sprite copied 1:1";
+    EXPECT_EQ(once.drawn, byRenderer.drawn);
+    EXPECT_GT(textures_->resizedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontend, ResizedCopies,
+                         ::testing::Values(FillCase{"Screen", 1280, 720, 0.0f},
+                                           FillCase{"ScrolledOnALargerWindow", 1920, 1080, 7.3f},
+                                           FillCase{"OddScale", 1000, 600, 23.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A mirrored sprite is mirrored once too: its picture is the unmirrored one's
+// reflection, copied 1:1 (SDL's own mirrored, scaled copy is not reliable).
+TEST_F(RenderTest, ResizedCopiesOfMirroredSpritesAreReflections) {
+    OpenWindow(1280, 720, true);
+    const auto ninja = [](int sx) {
+        return R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]},
+            {"name": "N", "scale": [)" +
+               std::to_string(sx) +
+               R"(, 1, 1], "components": [{"type": "SpriteRenderer", "sprite": "ninja_run_2"}]},
+            {"name": "G", "position": [0, -1], "components": [{"type": "SpriteRenderer", "sprite": "truc_ground_fill", "flipX": )" +
+               (sx < 0 ? "true" : "false") + "}]}]}";
+    };
+    Load("a", ninja(1));
+    auto plain = Frame("plain");
+    Load("b", ninja(-1));
+    auto mirrored = Frame("mirrored");
+    EXPECT_EQ(world_->stats().scaled, 0);
+    long far = 0, shown = 0;
+    for (int y = 0; y < plain->height(); ++y)
+        for (int x = 0; x < plain->width(); ++x) {
+            const SDL_Color p = plain->At(plain->width() - 1 - x, y), q = mirrored->At(x, y);
+            if (IsClear(p) && IsClear(q)) continue;
+            ++shown;
+            far += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+        }
+    EXPECT_GT(shown, 2000);
+    EXPECT_LT(far, shown / 20) << "the mirrored ninja is the plain one reflected";
+}
+
+TEST_F(RenderTest, ResizedCopiesFollowTheWindowAndAreReleasedWhenUnused) {
+    OpenWindow(1280, 720, true);
+    Load("a", Backdrop(0.0f));
+    Frame();
+    const size_t copies = textures_->resizedCount();
+    ASSERT_GT(copies, 0u);
+    // A larger window: the same sprites, resized again to the new size.
+    SDL_SetWindowSize(video_->window(), 1920, 1080);
+    video_->BeginFrame(kClear);
+    world_->Render(*world, video_->OutputScale());
+    EXPECT_EQ(world_->stats().scaled, 0);
+    EXPECT_GE(textures_->resizedCount(), copies);
+    // Nothing drawn for long enough: all released.
+    Load("b", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]}]})");
+    for (int i = 0; i < 400; ++i) world_->Render(*world, video_->OutputScale());
+    EXPECT_EQ(textures_->resizedCount(), 0u);
+}
 
 TEST_F(RenderTest, TouchPositionsMapThroughTheLetterbox) {
     OpenWindow(900, 800);  // 900x506 screen between bars of 147 px
