@@ -68,15 +68,12 @@ void BambooGate::Awake() {
         Vec3 scale = b->transform().localScale();
         scale.y = box->size.y / kDrawnHeight;
         b->transform().SetLocalScale(scale);
-        b->transform().SetLocalPosition({b->transform().localPosition().x, foot, 0});
         for (int i = 0; i < transform().childCount(); ++i) {
             Transform* child = transform().GetChild(i);
-            if (child != &b->transform())
-                child->SetLocalPosition({child->localPosition().x, foot, 0});
+            child->SetLocalPosition({child->localPosition().x, foot, 0});
         }
-        sinkDepth = std::max(sinkDepth, box->size.y);
     }
-    barsStart_ = b->transform().localPosition();
+    barsScale_ = b->transform().localScale();
 }
 
 void BambooGate::Active() {
@@ -86,13 +83,18 @@ void BambooGate::Active() {
     if (AudioSource* a = GetComponent<AudioSource>()) a->Play();
 }
 
+// The poles slide down into the slot in the sill: they shorten from the top,
+// so a gate over a drop shows nothing below its foot.
 void BambooGate::Update() {
     if (!opening) return;
     elapsed_ += Time::deltaTime();
     const float t = openSeconds > 0 ? std::min(1.0f, elapsed_ / openSeconds) : 1.0f;
-    // Eased in: the poles start slowly, as if pulled down by a rope.
-    const float drop = sinkDepth * t * t * (3 - 2 * t);
-    if (GameObject* b = bars.get()) b->transform().SetLocalPosition(barsStart_ - Vec3{0, drop, 0});
+    // Eased in and out: the poles start slowly, as if pulled down by a rope.
+    const float shown = 1 - t * t * (3 - 2 * t);
+    if (GameObject* b = bars.get()) {
+        b->transform().SetLocalScale({barsScale_.x, barsScale_.y * shown, barsScale_.z});
+        if (t >= 1) b->SetActive(false);
+    }
     // The way is clear once the poles' tops are below the ninja's knees.
     if (t >= 0.8f && !open) {
         open = true;
@@ -103,7 +105,6 @@ void BambooGate::Update() {
 
 void BambooGate::Reflect(ClassBuilder& b) {
     b.field("bars", &BambooGate::bars)
-        .field("sinkDepth", &BambooGate::sinkDepth)
         .field("openSeconds", &BambooGate::openSeconds)
         .field("opening", &BambooGate::opening)
         .field("open", &BambooGate::open)

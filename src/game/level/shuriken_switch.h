@@ -1,7 +1,7 @@
 #pragma once
 // Shuriken puzzles: a wooden target that a thrown shuriken strikes once,
 // sending "Active" to a list of objects, and a bamboo gate that sinks into
-// the ground when it receives "Active". Walking into the target does nothing.
+// its sill when it receives "Active". Walking into the target does nothing.
 #include <string>
 #include <vector>
 
@@ -39,9 +39,8 @@ private:
 
 class BambooGate : public Component {
 public:
-    /// The poles that sink; their drop is `sinkDepth` over `openSeconds`.
+    /// The poles that slide down into the sill, taking `openSeconds`.
     ObjectRef bars;
-    float sinkDepth = 4;
     float openSeconds = 0.7f;
 
     bool opening = false;
@@ -54,7 +53,7 @@ public:
 
 private:
     float elapsed_ = 0;
-    Vec3 barsStart_;
+    Vec3 barsScale_{1, 1, 1};
 };
 
 }  // namespace kv

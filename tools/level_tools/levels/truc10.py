@@ -1,5 +1,6 @@
-"""truc10: barrels and jars. Break them for coins; one holds a shield, one a lit bomb that clears
-a bearer's lane, and a jar set apart on a ledge holds a scroll."""
+"""truc10: barrels and jars. Break them for coins; a straw target high over the road, struck at
+the top of a double jump, opens a nook in the canopy with a scroll; one jar holds a shield, one
+barrel a lit bomb that clears a bearer's lane, and a jar set apart on a ledge holds a scroll."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map
@@ -31,7 +32,14 @@ jar("Jar1", 17, 2, tienTo=True)
 barrel("Barrel2", 27, 2)
 barrel("Barrel3", 27.8, 2)
 barrel("Barrel4", 28.6, 2, tienTo=True)
-m.point("pickup_scroll", 36, 3.2, name="Scroll1")
+# The nook: a canopy floor over the road, a roof, a back wall, a bamboo gate at its mouth.
+# The target that opens it hangs in the bamboo out of a standing throw's reach.
+m.ground(35, 43, 6, 5)
+m.ground(37, 43, 10, 9)
+m.wall(42, 43, 6, 9)
+nook = m.rect("BambooGate", 37.05, 37.95, 6, 9, name="NookGate")
+m.point("ShurikenTarget", 31, 8.6, name="NookTarget", activeOBJ=nook)
+m.point("pickup_scroll", 40, 7.2, name="Scroll1")
 m.rect("killzone", 46, 52, *KILL)
 m.pit(46, 52, KILL[1])
 m.coins([(47, 4.4), (49, 5.4), (51, 4.4)])

@@ -8,6 +8,14 @@ b = Bot("truc10", header="truc10 from --scene truc10 to the exit gate with all t
 b.hold("d", step=10)
 b.shurikens(9.0, n=2)                 # Barrel1 and Jar1
 b.shurikens(23.0, n=3)                # the stack
+s = b.jump(at=23.5, double=16)        # the nook's target, thrown at near the top of the jump
+b.call("btnFi.Button.Press", step=s + 27)
+b.call("btnFi.Button.Release", after=3)
+b.jump(at=33.5, double=14)            # up onto the canopy floor, through the open gate
+b.release("d", at=41.0, y_min=6.5)    # Scroll1 at the back of the nook
+b.hold("a", after=5)
+b.release("a", at=26.0, direction=-1)  # off the floor's end, down the road for the stack's coins
+b.hold("d", after=10)
 b.jump(at=44.6, double=22)            # over the pit, up onto the odd jar's ledge
 b.release("d", at=52.8)
 b.shurikens(52.5, n=1, y_min=6.5)              # the odd jar: Scroll3
