@@ -1,5 +1,6 @@
-// The on-screen movement buttons on a desktop: gone while the keyboard or a
-// pad plays, back at the first touch, which already presses them.
+// The on-screen buttons on a desktop: the movement buttons gone while the
+// keyboard or a pad plays, back at the first touch, which already presses
+// them; the skill buttons drawn in toward the corner meanwhile.
 #include <gtest/gtest.h>
 
 #include "support/scene_run.h"
@@ -13,6 +14,9 @@ float Alpha(const nlohmann::json& tick) {
 float X(const nlohmann::json& tick) {
     return tick["#Player.position"][0].get<float>();
 }
+Vec2 Shuriken(const nlohmann::json& tick) {
+    return {tick["btnFi.position"][0].get<float>(), tick["btnFi.position"][1].get<float>()};
+}
 
 TEST(TouchButtons, HideForKeysAndPadAndComeBackAtTheFirstTouch) {
     TempDir tmp;
@@ -23,9 +27,13 @@ TEST(TouchButtons, HideForKeysAndPadAndComeBackAtTheFirstTouch) {
         "110 key down j\n111 key up j\n"
         "140 pointer down 115 605 finger 0\n141 pointer up 115 605 finger 0\n"
         "160 pad down x\n161 pad up x\n";
-    SceneRecords r = RunScene(
-        tmp,
-        {"truc1", 190, timeline, {"btnLeft.Image.color", "#Player.position"}, {}, false, false});
+    SceneRecords r = RunScene(tmp, {"truc1",
+                                    190,
+                                    timeline,
+                                    {"btnLeft.Image.color", "#Player.position", "btnFi.position"},
+                                    {},
+                                    false,
+                                    false});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> ticks;
     for (auto& j : r.records)
@@ -37,6 +45,13 @@ TEST(TouchButtons, HideForKeysAndPadAndComeBackAtTheFirstTouch) {
     EXPECT_EQ(Alpha(ticks[130]), 0.0f) << "a key hides them";
     EXPECT_EQ(Alpha(ticks[155]), 1.0f);
     EXPECT_EQ(Alpha(ticks[185]), 0.0f) << "so does a pad";
+
+    // The shuriken button is pinned to the lower right corner.
+    const Vec2 keys = Shuriken(ticks[79]), touch = Shuriken(ticks[99]);
+    EXPECT_GT(keys.x, touch.x + 1.0f) << "nearer the right edge while keys play";
+    EXPECT_LT(keys.y, touch.y - 1.0f) << "and nearer the bottom";
+    EXPECT_EQ(Shuriken(ticks[185]).x, keys.x);
+    EXPECT_EQ(Shuriken(ticks[185]).y, keys.y);
 }
 
 }  // namespace
