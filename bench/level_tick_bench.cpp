@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/scene/scene_catalog.h"
 #include "engine/scene/world.h"
+#include "longer_level.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -19,10 +22,11 @@ namespace kv {
 namespace {
 
 struct Level {
-    explicit Level(const char* scene) {
+    explicit Level(const std::string& scene,
+                   const std::filesystem::path& dataDir = KV_SOURCE_DATA_DIR) {
         SetLogToStderr(false);
         Prefs::Install(&prefs);
-        catalog = std::make_unique<SceneCatalog>(KV_SOURCE_DATA_DIR);
+        catalog = std::make_unique<SceneCatalog>(dataDir);
         world = std::make_unique<World>();
         world->SetCatalog(catalog.get());
         world->MakeCurrent();
@@ -85,6 +89,20 @@ void BM_Truc1Tick(benchmark::State& state) {
     for (auto _ : state) level.world->Tick(0.02);
 }
 BENCHMARK(BM_Truc1Tick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LongerTruc1Tick(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    Level level("truc1x" + std::to_string(copies), bench::DataWithLongerLevel("truc1", copies));
+    state.counters["objects"] = static_cast<double>(level.world->ObjectCount());
+    for (auto _ : state) level.world->Tick(0.02);
+}
+BENCHMARK(BM_LongerTruc1Tick)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Truc1RawBox2D(benchmark::State& state) {
     Level level("truc1");

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,21 +29,33 @@ inline void Quiet() {
     SetLogSink([](LogLevel, std::string_view) {});
 }
 
-/// A folder that lives as long as the process (one per fuzzing process).
+/// A folder that lives as long as the process (one per fuzzing process). It is
+/// in memory where the system has /dev/shm: every input is written there, and
+/// rewriting a file on a disk file system flushes it at each close.
 inline const std::filesystem::path& WorkDir() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("kavelor-fuzz-" + std::to_string(::getpid()));
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const auto base = std::filesystem::is_directory(shm, ec) && ::access("/dev/shm", W_OK) == 0
+                              ? shm
+                              : std::filesystem::temp_directory_path();
+        auto d = base / ("kavelor-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
+        // Gone at a normal exit (libFuzzer's -fork starts many processes).
+        static const std::string* made = new std::string(d.string());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*made, ignored);
+        });
         return d;
     }();
     return dir;
 }
 
 inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc).write(text.data(),
-                                                               static_cast<std::streamsize>(text.size()));
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 /// data/ with scenes and levels folders of its own: the shipped scenes and

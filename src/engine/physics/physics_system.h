@@ -9,8 +9,10 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -132,6 +134,12 @@ private:
     ContactBook contacts_;
     WorldSettings settings_;
     LayerTable layers_;
+    struct ProjectFiles {
+        std::filesystem::path dir;
+        WorldSettings settings;
+        LayerTable layers;
+    };
+    std::optional<ProjectFiles> projectFiles_;      // data/physics/*.json as read
     std::vector<std::unique_ptr<BodyRec>> bodies_;  // creation order
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::vector<BodyRec*> writeOrder_;  // parents before children

@@ -50,11 +50,19 @@ void PhysicsSystem::LoadProjectFiles() {
     layers_ = LayerTable{};
     if (!world || !world->catalog()) return;
     const std::filesystem::path dir = world->catalog()->dataDir() / "physics";
+    // The project files do not change while the game runs: read them once per
+    // data folder, not at every scene load.
+    if (projectFiles_ && projectFiles_->dir == dir) {
+        settings_ = projectFiles_->settings;
+        layers_ = projectFiles_->layers;
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(dir / "world.json", ec))
         ReadSettings(ReadJsonFile(dir / "world.json"), "physics/world.json", settings_, nullptr);
     if (std::filesystem::exists(dir / "layers.json", ec))
         layers_.Read(ReadJsonFile(dir / "layers.json"), "physics/layers.json");
+    projectFiles_ = ProjectFiles{dir, settings_, layers_};
 }
 
 void PhysicsSystem::OnSceneSettings(const nlohmann::json& settings) {

@@ -32,7 +32,9 @@ nlohmann::json TiledSceneSource::Read(const std::filesystem::path& file) const {
 nlohmann::json TiledSceneSource::Describe(const tiled::Map& map,
                                           const std::string& sceneName) const {
     const auto preludeFile = catalog_.dataDir() / "levels" / "prelude.json";
-    nlohmann::json prelude = ReadJsonFile(preludeFile);
+    // Read once: every level load starts from the same prelude.
+    if (prelude_.is_null()) prelude_ = ReadJsonFile(preludeFile);
+    nlohmann::json prelude = prelude_;
     const std::string pf = preludeFile.string();
     if (!prelude.is_object() || !prelude.contains("head") || !prelude["head"].is_array() ||
         !prelude.contains("tail") || !prelude["tail"].is_array())

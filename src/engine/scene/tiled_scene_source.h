@@ -29,6 +29,7 @@ public:
 
 private:
     const SceneCatalog& catalog_;
+    mutable nlohmann::json prelude_;  // data/levels/prelude.json as read
 };
 
 }  // namespace kv
