@@ -1,12 +1,22 @@
 """nui7: the duelists. Blades that see through the disguise: a duelist on open
 ground cut down with shurikens, a swordsman and a duelist passed in one
 disguise (the duelist follows, but his blade finds no one), duelists on the
-ledges, and a last pair by the gate."""
-from nui_common import (GROUND, TOP, OUT, machine, nui_map, props, snowfall, soldier, void)
+ledges; then a ferry called at a ledge a swordsman and a duelist pace, a
+duelist cut down from outside his watch, and a ferry ridden into a duelist's
+landing, each passed in a disguise put on at the right moment, up to a gate
+on a cliff."""
+from nui_common import (GROUND, KILL, TOP, OUT, machine, mover, nui_map, props, snowfall,
+                        soldier, void)
 import os
 
-m = nui_map("nui7", 230)
+m = nui_map("nui7", 320)
 G = GROUND
+
+
+def pit(x0, x1):
+    """A drop into the void, dressed with stakes and mist just above its kill zone."""
+    void(m, x0, x1)
+    m.pit(x0, x1, KILL[1])
 
 
 def duelist(name, x, y=G, **kw):
@@ -29,7 +39,7 @@ soldier(m, "LinhCamKiem", "Sword2", 74, G, half=2.5, chase=4)
 m.point("pickup_scroll", 80, 3.2, name="Scroll1")
 m.point("checkpoint", 82, G)
 # 3. Over the void: a duelist on a ledge under a machine, shurikens from the lip.
-void(m, 84, 112)
+pit(84, 112)
 m.ground(88, 98, G)
 duelist("Duelist3", 94, half=2, chase=4, left=88.3, right=97.7)
 machine(m, "Machine1", 91, 7.5, delay=0.5)
@@ -40,23 +50,50 @@ m.ground(108, 111, 0)
 m.point("pickup_scroll", 110.3, 1.3, name="Scroll3")
 m.point("pickup_coin", 109.2, 0.8)
 m.coins([(86, 4.6), (100, 4.6), (110, 4.6)])
-m.ground(112, 222, G)
 # 4. The skill scroll over a high ledge a duelist patrols: up, and dash over him.
 m.ground(124, 134, 6, 5)
 duelist("Duelist4", 130, 6, half=2, chase=3, left=124.3, right=133.7)
 m.point("pickup_scroll", 130, 9.4, name="Scroll2")
 m.coins([(118, 4.5), (120, 6.0), (122, 7.0)])
 m.point("checkpoint", 142, G)
-# 5. By the gate: a duelist on the road, dashed through or cut down.
+# 5. A duelist on the road, dashed through or cut down.
 duelist("Duelist5", 168, half=2, chase=4)
 m.coin_row(150, 176, 2.6, step=3)
 m.point("pickup_coin_bag", 184, 3.0)
-m.point("gate", 212, G, name="ExitGate")
-m.wall(220, 222, G, TOP)
+m.point("checkpoint", 192, G)
+# 6. The watched landing stage: a swordsman and a duelist pace the ledge where
+# a ferry calls. Whoever they see waiting for it is cut down; disguised before
+# either sees you, you are a stump to both, but only for four seconds: put it
+# on as the ferry starts back, hop the one and the other, and step aboard.
+m.ground(112, 214, G)
+soldier(m, "LinhCamKiem", "Sword6", 209, G, half=2.5, chase=5, right=213.7)
+duelist("Duelist6", 211.5, half=2, chase=3, right=213.7)
+pit(214, 230)
+mover(m, "Ferry6", 215.6, 1.75, (228.4, 1.75), speed=2.0)
+m.coins([(202, 2.6), (219, 3.4), (222, 3.4), (225, 3.4)])
+m.ground(230, 256, G)
+m.point("checkpoint", 234, G)
+# 7. A duelist on the road, cut down from outside his watch while the disguise
+# comes back.
+duelist("Duelist7", 246, half=2, chase=4)
+m.coin_row(236, 252, 2.6, step=4)
+# 8. The ferry into the watch: the duelist on the far landing sees whoever rides
+# in. Disguise on the ferry, late enough that the four seconds last over the
+# landing, past him and his swordsman, and up the cliff beyond.
+pit(256, 270)
+mover(m, "Ferry8", 257.6, 1.75, (268.4, 1.75), speed=3.0)
+m.ground(270, 284, G)
+duelist("Duelist8", 275, half=2, chase=9, left=270.3, right=283.7)
+soldier(m, "LinhCamKiem", "Sword8", 280, G, half=2, chase=3, right=283.7)
+m.coins([(260, 3.4), (263, 3.4), (266, 3.4), (283, 4.6), (284.5, 6.6)])
+m.ground(284, 312, 6)
+m.coin_row(288, 297, 6.6, step=3)
+m.point("gate", 302, 6, name="ExitGate")
+m.wall(310, 312, 6, TOP)
 props(m, [(-3, G), (6, G), (20, G), (36, G), (72, G), (114, G), (140, G), (150, G), (190, G),
           (216, G)])
-props(m, [(11, G), (80, G), (196, G)], kind="rock")
-props(m, [(42, G), (126, 6), (204, G)], kind="crystal")
+props(m, [(11, G), (80, G), (196, G), (250, G)], kind="rock")
+props(m, [(42, G), (126, 6), (240, G), (292, 6)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
 m.save(os.path.join(OUT, "nui7.tmj"))

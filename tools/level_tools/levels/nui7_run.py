@@ -1,7 +1,7 @@
 """The designer's run of nui7: every scroll, past the duelists, no fall."""
 from nui_common import NuiBot
 
-b = NuiBot("nui7", watch=["Sword1.position", "Sword2.position"], header="nui7 from --scene nui7 to the exit gate with all three scrolls.\n"
+b = NuiBot("nui7", watch=[f"{n}.position" for n in ("Sword1", "Sword2", "Sword6", "Duelist6", "Duelist8", "Sword8", "Ferry6", "Ferry8")], header="nui7 from --scene nui7 to the exit gate with all three scrolls.\n"
            "Written by tools/level_tools/levels/nui7_run.py; 0.02 s steps.")
 
 
@@ -45,5 +45,55 @@ b.jump(at=109.6, landed=True)                 # up to the road
 b.jump(at=116.0, landed=True, double=16)      # up to Duelist4's ledge
 b.dash(at=124.3, y_min=6.5)                   # through him: Scroll2
 b.shurikens(158.0, n=5)                       # Duelist5
+
+
+def hop(name, reach=2.2):
+    """Jump as soon as the soldier `name` is just ahead."""
+    b.run(b.step + 600)
+    for s in sorted(b.fields):
+        p, q = b.fields[s].get("#Player.position"), b.fields[s].get(f"{name}.position")
+        if s > b.step and p and q and 0 < q[0] - p[0] < reach:
+            b.jump(step=s)
+            return
+    raise RuntimeError(f"never close to {name}")
+
+
+def stage(w):
+    """The watched landing stage: disguise as the ferry starts back, hop the
+    swordsman and the duelist, step aboard, ride and jump off."""
+    disguise(after=w + 2)
+    b.hold("d", after=2)
+    hop("Sword6")
+    hop("Duelist6")
+    b.jump(at=213.2)
+    b.release("d", after=24)
+    b.hold("d", at=227.0)
+    b.jump(after=0)
+
+
+b.release("d", at=199.0, landed=True)
+b.timed(stage, until=232.0, waits=range(0, 600, 5), landed=True)
+b.shurikens(236.0, n=5)                       # Duelist7, from outside his watch
+
+
+def board(w):
+    b.hold("d", after=w + 2)
+    b.jump(at=255.2)
+    b.release("d", after=24)
+
+
+def landing(w):
+    """Disguise on the ferry late enough to last over the landing, hop the
+    duelist and the swordsman, and jump up the cliff."""
+    disguise(after=w + 2)
+    b.hold("d", after=2)
+    hop("Duelist8")
+    hop("Sword8")
+    b.jump(at=282.6, double=16)
+
+
+b.release("d", at=254.0, landed=True)
+b.timed(board, until=258.0, waits=range(0, 600, 4), landed=True)
+b.timed(landing, until=290.0, waits=range(0, 300, 4), landed=True, y_min=6.0)
 b.done("nui7")
 b.report(50)
