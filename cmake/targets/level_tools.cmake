@@ -4,11 +4,13 @@ target_link_libraries(export_tileset PRIVATE kavelor_core)
 
 add_executable(lint_levels
   ${CMAKE_SOURCE_DIR}/tools/level_tools/lint_levels.cpp
-  ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp
+  ${CMAKE_SOURCE_DIR}/tools/level_tools/button_clearance.cpp)
 target_link_libraries(lint_levels PRIVATE kavelor_core)
 if(KV_BUILD_TESTS)
   # The linter's own checks run in the unit tests; the real levels through the tool.
-  target_sources(kavelor_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp)
+  target_sources(kavelor_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/level_tools/lint.cpp
+    ${CMAKE_SOURCE_DIR}/tools/level_tools/button_clearance.cpp)
   target_include_directories(kavelor_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/level_tools)
   add_test(NAME LintLevels COMMAND ${CMAKE_SOURCE_DIR}/tools/lint-levels)
   set_tests_properties(LintLevels PROPERTIES

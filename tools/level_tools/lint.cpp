@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "button_clearance.h"
+
 namespace kv::lint {
 namespace {
 using nlohmann::json;
@@ -52,10 +54,103 @@ std::optional<std::pair<float, float>> ChildPosition(const json* tdesc, const st
     return std::nullopt;
 }
 
+// Length of [a, b] left once the given spans are taken out of it.
+float Uncovered(float a, float b, std::vector<std::pair<float, float>> cuts) {
+    std::sort(cuts.begin(), cuts.end());
+    float left = 0, at = a;
+    for (auto [c0, c1] : cuts) {
+        if (c1 <= at) continue;
+        if (c0 >= b) break;
+        if (c0 > at) left += c0 - at;
+        at = std::max(at, c1);
+    }
+    if (at < b) left += b - at;
+    return left;
+}
+
+// The runs of [a, b] that the given spans leave.
+std::vector<std::pair<float, float>> Runs(float a, float b,
+                                          std::vector<std::pair<float, float>> cuts) {
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<float, float>> out;
+    float at = a;
+    for (auto [c0, c1] : cuts) {
+        if (c1 <= at) continue;
+        if (c0 >= b) break;
+        if (c0 > at + 0.05f) out.push_back({at, c0});
+        at = std::max(at, c1);
+    }
+    if (at < b - 0.05f) out.push_back({at, b});
+    return out;
+}
+
 std::string Fmt(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", v);
     return b;
+}
+
+// How far from something the ninja is when he reaches it (touches a pickup,
+// steps onto a ledge): the moment the player must see it.
+constexpr float kReach = 1.5f;
+// Of a step's top, at least this much (or all of a narrower one) must show.
+constexpr float kStepShown = 1.0f;
+// A thing or a step is under a button when it lies this far below the button's
+// top: a pickup whose upper half shows, or a ledge the button only grazes, reads.
+constexpr float kUnder = 0.5f;
+
+using Named = std::vector<std::pair<std::string, std::pair<float, float>>>;
+
+// The view centres on a point `lead` ahead of the ninja, either way he faces, so
+// with the ninja at n the view's centre is anywhere in n - lead .. n + lead. Near
+// the ninja nothing he must see lies under an on-screen button: not a pickup, gate,
+// checkpoint or switch within reach of him, and not all of the top of a step he
+// stands on or reaches.
+void CheckButtonClearance(const std::vector<Box>& solids, const Named& seen, float viewTop,
+                          float camY, float camSize, const TemplateLookup& templates,
+                          const std::function<void(const std::string&)>& fail) {
+    const json* ui = templates("gameplay_ui");
+    const json* ninja = templates("ninja");
+    if (!ui || !ninja) {
+        fail("the on-screen buttons cannot be checked: no gameplay_ui or ninja template");
+        return;
+    }
+    const std::vector<ButtonArea> buttons = PlayButtons(*ui, camY, camSize);
+    const float lead = CameraLead(*ninja);
+    const float reach = kReach + lead;  // how far off the view's centre a thing near him is
+
+    for (auto& [n, p] : seen)
+        for (auto& b : buttons)
+            if (b.x1 > -reach && b.x0 < reach && p.second > b.y0 && p.second < b.y1 - kUnder) {
+                fail("'" + n + "' at y " + Fmt(p.second) + " hides under the on-screen button '" +
+                     b.name + "' (y " + Fmt(b.y0) + ".." + Fmt(b.y1) +
+                     ") when the ninja reaches it; keep it at or above " + Fmt(b.y1 - kUnder));
+                break;
+            }
+
+    // The tops the ninja stands on: solid tops below the view's top, less what
+    // other solids cover; each uncovered run is a step of its own.
+    for (auto& s : solids) {
+        if (s.y1 >= viewTop - 0.01f) continue;
+        std::vector<std::pair<float, float>> over;
+        for (auto& o : solids)
+            if (&o != &s && std::fabs(o.y0 - s.y1) < 0.05f) over.push_back({o.x0, o.x1});
+        for (auto [x0, x1] : Runs(s.x0, s.x1, over)) {
+            const float shown = std::min(kStepShown, x1 - x0) - 0.01f;
+            bool hidden = false;
+            for (float x = x0 - kReach; x <= x1 + kReach + 0.001f && !hidden; x += 0.25f)
+                for (float c = -lead; c <= lead + 0.001f && !hidden; c += 0.5f) {
+                    std::vector<std::pair<float, float>> cuts;
+                    for (auto& b : buttons)
+                        if (s.y1 > b.y0 && s.y1 < b.y1 - kUnder)
+                            cuts.push_back({x + c + b.x0, x + c + b.x1});
+                    hidden = Uncovered(x0, x1, cuts) < shown;
+                }
+            if (hidden)
+                fail("the step on '" + s.name + "' (top " + Fmt(s.y1) + ", x " + Fmt(x0) + ".." +
+                     Fmt(x1) + ") hides under the on-screen buttons when the ninja reaches it");
+        }
+    }
 }
 }  // namespace
 
@@ -80,7 +175,7 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
 
     std::vector<Box> solids, kills;
     int gates = 0, scrolls = 0, checkpoints = 0, bosses = 0;
-    std::vector<std::pair<std::string, std::pair<float, float>>> pickups, standing;
+    std::vector<std::pair<std::string, std::pair<float, float>>> pickups, standing, seen;
     bool hasStart = false;
     std::pair<float, float> start{0, 0};
     for (auto& o : scene["objects"]) {
@@ -114,6 +209,11 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
         if (t == "checkpoint") ++checkpoints;
         if (t.rfind("pickup_", 0) == 0 && p) pickups.push_back({n, *p});
         if ((t == "gate" || t == "checkpoint") && p) standing.push_back({n, *p});
+        // Coins run in rows along the way and show ahead of the ninja; gates and
+        // checkpoints stand taller than the buttons. What is found alone must show.
+        if (p && ((t.rfind("pickup_", 0) == 0 && t != "pickup_coin") || HoldsScroll(o) ||
+                  t == "ShurikenTarget"))
+            seen.push_back({n, *p});
     }
 
     // The boss level ends with the boss's death, not at a gate.
@@ -173,6 +273,8 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
         if (s.y1 < viewBottom + 0.5f && s.y1 > mapY0 + 0.01f)
             fail("the top of '" + s.name + "' is below the view");
     }
+
+    if (templates) CheckButtonClearance(solids, seen, viewTop, camY, camSize, templates, fail);
 
     // Switches: a shuriken target wakes placed objects, and a bamboo gate opens
     // only when something wakes it, or it walls the level off for good.

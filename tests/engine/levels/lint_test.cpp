@@ -145,6 +145,80 @@ TEST(LintLevels, BordersAnEnemyDoesNotPlaceComeFromItsTemplate) {
     EXPECT_FALSE(Has(found, "BoderInR"));
 }
 
+// A play canvas on the 1280x720 screen like the game's: a move button in the
+// lower-left corner, a checkpoint button left of the lower-right skill buttons;
+// the camera looks 3 units ahead of the ninja.
+json Button(const std::string& n, float anchorX, float x, float size) {
+    return {{"name", n},
+            {"position", {x, 40}},
+            {"components",
+             {{{"type", "RectTransform"},
+               {"anchorMin", {anchorX, 0}},
+               {"anchorMax", {anchorX, 0}},
+               {"pivot", {anchorX, 0}},
+               {"sizeDelta", {size, size}}},
+              {{"type", "Button"}}}}};
+}
+struct Screen {
+    json ui = {
+        {"children",
+         {{{"name", "PlayCanvas"},
+           {"components", {{{"type", "Canvas"}}}},
+           {"children", {Button("btnLeft", 0, 40, 150), Button("checkButton", 1, -380, 140)}}}}}};
+    json ninja = {{"children", {{{"name", "CamTarget"}, {"position", {3, 1}}}}}};
+    lint::TemplateLookup Lookup() const {
+        return [this](const std::string& t) -> const json* {
+            return t == "gameplay_ui" ? &ui : t == "ninja" ? &ninja : nullptr;
+        };
+    }
+};
+
+// With the camera 8.5 high at 6.5, the checkpoint button covers y -1.06..2.25
+// from 2.8 to 6.1 units right of the view's centre: by the ninja when he looks left.
+TEST(LintLevels, NothingTheNinjaReachesHidesUnderAnOnScreenButton) {
+    struct Case {
+        const char* what;
+        void (*change)(json& objects, Screen& screen);
+        const char* expect;  // empty: the level passes
+    };
+    const Case cases[] = {
+        {"scrolls clear of the buttons", [](json&, Screen&) {}, ""},
+        {"a scroll low by the ground", [](json& o, Screen&) { o[5]["position"][1] = 1; },
+         "'S1' at y 1.00 hides under the on-screen button 'checkButton'"},
+        {"a coin bag low by the ground",
+         [](json& o, Screen&) { o.push_back(Placed("pickup_coin_bag", "Bag", 12, 1.2f)); },
+         "'Bag' at y 1.20 hides under"},
+        {"coins in a row along the ground show ahead of him",
+         [](json& o, Screen&) { o.push_back(Placed("pickup_coin", "Coin", 12, 0.6f)); }, ""},
+        {"a pickup whose upper half shows", [](json& o, Screen&) { o[5]["position"][1] = 1.8f; },
+         ""},
+        {"a narrow step in the pit",
+         [](json& o, Screen&) { o.push_back(Solid("Step", 20, -0.5, 2, 1)); },
+         "the step on 'Step' (top 0.00, x 19.00..21.00) hides under the on-screen buttons"},
+        {"a narrow step the button only grazes",
+         [](json& o, Screen&) { o.push_back(Solid("Ledge", 20, 1.5, 2, 1)); }, ""},
+        {"the button moved out of his reach",
+         [](json& o, Screen& s) {
+             o[5]["position"][1] = 1;
+             s.ui["children"][0]["children"][1]["position"][0] = -40;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level l;
+        Screen screen;
+        l.scene["objects"][5]["position"][1] = 2;  // S1 and S3 stand a little higher
+        l.scene["objects"][7]["position"][1] = 2;
+        c.change(l.scene["objects"], screen);
+        const auto found = lint::LintLevel(l.map, l.scene, "lvl", screen.Lookup());
+        if (std::string(c.expect).empty())
+            EXPECT_EQ(found, std::vector<std::string>{});
+        else
+            EXPECT_TRUE(Has(found, c.expect)) << (found.empty() ? "clean" : found[0]);
+    }
+}
+
 TEST(LintLevels, ShurikenTargetsAndTheGatesTheyOpen) {
     struct Case {
         const char* what;
