@@ -45,10 +45,10 @@ duelist("Duelist3", 94, half=2, chase=4, left=88.3, right=97.7)
 machine(m, "Machine1", 91, 7.5, delay=0.5)
 m.ground(102, 108, G)
 m.point("pickup_diamond", 105, 3.2)
-# Hidden: an ice shelf under the second ledge's far lip.
+# An ice shelf under the second ledge's far lip holds a coin.
 m.ground(108, 111, 0)
-m.point("pickup_scroll", 110.3, 1.3, name="Scroll3")
 m.point("pickup_coin", 109.2, 0.8)
+m.point("pickup_coin", 110.3, 1.3)
 m.coins([(86, 4.6), (100, 4.6), (110, 4.6)])
 # 4. The skill scroll over a high ledge a duelist patrols: up, and dash over him.
 m.ground(124, 134, 6, 5)
@@ -86,8 +86,16 @@ m.ground(270, 284, G)
 duelist("Duelist8", 275, half=2, chase=9, left=270.3, right=283.7)
 soldier(m, "LinhCamKiem", "Sword8", 280, G, half=2, chase=3, right=283.7)
 m.coins([(260, 3.4), (263, 3.4), (266, 3.4), (283, 4.6), (284.5, 6.6)])
-m.ground(284, 312, 6)
-m.coin_row(288, 297, 6.6, step=3)
+# Hidden: a narrow shaft in the cliff top drops into a cave under the gate
+# road; the scroll lies at its far end, and a double jump climbs back out.
+m.ground(284, 292, 6)
+m.ground(292, 306, 2)
+m.ground(294, 306, 6, 4)
+m.ground(306, 312, 6)
+m.point("pickup_scroll", 304.5, 2.9, name="Scroll3")
+m.coins([(293, 4.6), (293, 3.4), (297, 2.6), (300, 2.6)])
+m.coin_row(288, 291, 6.6, step=3)
+m.coin_row(296, 299, 6.6, step=3)
 m.point("gate", 302, 6, name="ExitGate")
 m.wall(310, 312, 6, TOP)
 props(m, [(-3, G), (6, G), (20, G), (36, G), (72, G), (114, G), (140, G), (150, G), (190, G),

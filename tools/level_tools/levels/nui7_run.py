@@ -95,5 +95,14 @@ def landing(w):
 b.release("d", at=254.0, landed=True)
 b.timed(board, until=258.0, waits=range(0, 600, 4), landed=True)
 b.timed(landing, until=290.0, waits=range(0, 300, 4), landed=True, y_min=6.0)
+b.release("d", at=290.5, landed=True, y_min=5.5)   # the shaft in the cliff top
+b.hold("d", after=10)
+b.release("d", at=292.4)                      # drop in
+b.hold("d", after=40)
+b.release("d", at=304.3)                      # the cave's far end: Scroll3
+b.hold("a", after=2)
+b.release("a", at=293.4, direction=-1)
+b.jump(after=6, double=16)                    # back up the shaft
+b.hold("d", at=292.5, y_min=6.2)              # on to the gate
 b.done("nui7")
 b.report(50)
