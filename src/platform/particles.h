@@ -19,6 +19,9 @@
 namespace kv {
 
 class ClassBuilder;
+namespace particles {
+class ParticleSimulation;
+}
 
 enum class ParticleShape : int {
     Point,   // all from the object's position
@@ -131,7 +134,9 @@ private:
     double time_ = 0;
     double emitCarry_ = 0;  // fractional particles owed by the rate
     bool emitting_ = false;
-    bool registered_ = false;
+    bool listed_ = false;  // on the simulation's list of busy systems
+    void MarkBusy();
+    friend class particles::ParticleSimulation;
     uint64_t rng_ = 0;
 };
 

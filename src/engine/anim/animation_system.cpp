@@ -1,5 +1,6 @@
 #include "engine/anim/animation_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/anim_library.h"
@@ -228,7 +229,18 @@ void AnimationSystem::Register(Animator& a) {
     auto& s = a.state();
     if (s.registered) return;
     s.registered = true;
-    animators_.emplace_back(&a);
+    s.seq = nextSeq_++;
+    s.listed = true;
+    animators_.push_back({s.seq, Ref<Animator>(&a)});
+}
+
+void AnimationSystem::Relist(Animator& a) {
+    auto& s = a.state();
+    if (s.listed) return;
+    s.listed = true;
+    const auto at = std::lower_bound(animators_.begin(), animators_.end(), s.seq,
+                                     [](const Entry& e, uint64_t seq) { return e.seq < seq; });
+    animators_.insert(at, {s.seq, Ref<Animator>(&a)});
 }
 
 void AnimationSystem::Enter(Animator& a, int state) {
@@ -237,7 +249,13 @@ void AnimationSystem::Enter(Animator& a, int state) {
     a.stateMirror_ = s.ctrl->states[state].name;
     s.time = 0;
     s.justEntered = true;
-    s.asleep = false;
+    if (s.asleep) {
+        // Played while asleep: stepped again from the next frame on.
+        s.asleep = false;
+        if (auto* sys = a.gameObject()->world().GetSystem<AnimationSystem>())
+            sys->woken_.emplace_back(&a);
+    }
+    s.catchUp = false;
     s.owed = 0;
     ++s.generation;
     ResolveTargets(a);
@@ -339,27 +357,57 @@ void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
     // Animators created by an event this frame start advancing next frame.
     const View view = world ? ViewOf(*world) : View{};
     ++frame_;
+    clock_ += dt;
+    unscaledClock_ += unscaledDt;
+    for (auto& r : woken_)
+        if (Animator* a = r.get()) Relist(*a);
+    woken_.clear();
+    // Each sleeper looks for the camera every kWakeEvery frames (an eighth of
+    // them each frame); one whose controller was swapped wakes to load it.
+    for (size_t i = frame_ % kWakeEvery; i < sleepers_.size(); i += kWakeEvery) {
+        Animator* a = sleepers_[i].ref.get();
+        if (!a || !a->state().asleep || a->state().sleeps != sleepers_[i].sleeps) continue;
+        if (!a->isActiveAndEnabled()) continue;
+        auto& s = a->state();
+        if (s.boundName == a->controller && !view.Sees(a->transform().position())) continue;
+        s.asleep = false;
+        s.catchUp = true;
+        s.owed = (a->unscaledTime ? unscaledClock_ : clock_) - s.sleptAt;
+        Relist(*a);
+    }
+    std::erase_if(sleepers_, [](const Sleeper& z) {
+        Animator* a = z.ref.get();
+        return !a || !a->state().asleep || a->state().sleeps != z.sleeps;
+    });
+
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
-        Animator* a = animators_[i].get();
+        Animator* a = animators_[i].ref.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         if (a->state().boundName != a->controller) a->SetController(a->controller);
         auto& s = a->state();
-        const double step = a->unscaledTime ? unscaledDt : dt;
-        if (s.asleep) {
-            s.owed += step;
-            if ((frame_ + i) % kWakeEvery != 0 || !view.Sees(a->transform().position())) continue;
-            s.asleep = false;
+        if (s.asleep) continue;  // fell asleep earlier this frame, woken again next
+        if (s.catchUp) {
+            s.catchUp = false;
             const double owed = s.owed;
             s.owed = 0;
             Step(*a, owed, true);
             continue;
         }
+        const double step = a->unscaledTime ? unscaledDt : dt;
         const bool seen = !s.inWorld || view.Sees(a->transform().position());
         Step(*a, step, seen);
-        if (!seen && a->isActiveAndEnabled() && OnlyTimeRuns(s)) s.asleep = true;
+        if (!seen && a->isActiveAndEnabled() && OnlyTimeRuns(s)) {
+            s.asleep = true;
+            s.sleptAt = a->unscaledTime ? unscaledClock_ : clock_;
+            sleepers_.push_back({++s.sleeps, Ref<Animator>(a)});
+        }
     }
-    std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.get(); });
+    std::erase_if(animators_, [](const Entry& e) {
+        Animator* a = e.ref.get();
+        if (a && a->state().asleep) a->state().listed = false;
+        return !a || !a->state().listed;
+    });
 }
 
 KV_SYSTEM(AnimationSystem, 200);

@@ -27,9 +27,28 @@ public:
     /// sprites and colours.
     static void ApplyPose(Animator& a, bool visuals = true);
 
+    /// Animators stepped each frame, and those asleep off screen.
+    size_t SteppedCount() const { return animators_.size(); }
+    size_t SleepingCount() const { return sleepers_.size(); }
+
 private:
-    std::vector<Ref<Animator>> animators_;
+    struct Entry {
+        uint64_t seq = 0;
+        Ref<Animator> ref;
+    };
+    struct Sleeper {
+        uint64_t sleeps = 0;
+        Ref<Animator> ref;
+    };
+    /// Puts an animator back on the stepped list in registration order.
+    void Relist(Animator& a);
+
+    std::vector<Entry> animators_;  // in registration order
+    std::vector<Sleeper> sleepers_;
+    std::vector<Ref<Animator>> woken_;  // played while asleep: back on the list next frame
     uint64_t frame_ = 0;
+    uint64_t nextSeq_ = 0;
+    double clock_ = 0, unscaledClock_ = 0;
 };
 
 }  // namespace kv::anim

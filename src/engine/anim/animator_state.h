@@ -41,10 +41,16 @@ struct AnimatorState {
     std::vector<Parts> parts;  // parallel to targets
     bool inWorld = true;       // no interface widget among the targets
     /// Off screen in a state that can only let its time run (a looping clip
-    /// of sprites and colours, no events, no way out): the animator is not
-    /// stepped until it comes into view, then catches up `owed` seconds.
+    /// of sprites and colours, no events, no way out): the animator is off the
+    /// system's stepped list until it comes into view, then catches up the
+    /// time since it fell asleep (`owed`, taken on its first step back).
     bool asleep = false;
+    bool catchUp = false;  // woken: the next step is `owed`
     double owed = 0;
+    double sleptAt = 0;   // the system's clock when it fell asleep
+    uint64_t seq = 0;     // registration order, kept by the stepped list
+    uint64_t sleeps = 0;  // bumped at each sleep: marks the current sleeper entry
+    bool listed = false;  // on the stepped list
 };
 
 }  // namespace kv::anim

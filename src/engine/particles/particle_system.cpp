@@ -67,10 +67,14 @@ void ParticleSystem::Awake() {
     rng_ = seed != 0 ? static_cast<uint64_t>(seed) : HashName(gameObject()->name());
     maxParticles = std::clamp(maxParticles, 0, kMaxPool);
     particles_.reserve(static_cast<size_t>(maxParticles));  // the pool, taken once
-    if (!registered_) {
-        registered_ = true;
-        if (auto* sim = gameObject()->world().GetSystem<particles::ParticleSimulation>())
-            sim->Register(*this);
+    if (isPlaying()) MarkBusy();
+}
+
+void ParticleSystem::MarkBusy() {
+    if (listed_) return;
+    if (auto* sim = gameObject()->world().GetSystem<particles::ParticleSimulation>()) {
+        listed_ = true;
+        sim->Wake(*this);
     }
 }
 
@@ -84,6 +88,7 @@ void ParticleSystem::Play(bool withChildren) {
         ps.time_ = 0;
         ps.emitCarry_ = 0;
         ps.emitting_ = true;
+        ps.MarkBusy();
     });
 }
 
@@ -159,6 +164,7 @@ void ParticleSystem::EmitOne() {
     p.startColor = p.color =
         randomBetweenColors ? Mix(startColor, startColor2, Rand01()) : startColor;
     particles_.push_back(p);
+    MarkBusy();
 }
 
 void ParticleSystem::Simulate(float dt) {

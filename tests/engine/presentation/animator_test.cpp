@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/anim_library.h"
+#include "engine/anim/animation_system.h"
 #include "engine/scene/data_error.h"
+#include "engine/scene/world.h"
 #include "platform/animation.h"
 #include "platform/reflect.h"
 #include "platform/sprite.h"
@@ -237,6 +239,48 @@ TEST_F(AnimatorTest, OffScreenAnimatorsKeepTimeAndEventsButNotSprites) {
     Scene::Find("Cam")->transform().SetPosition({98, 0, 0});
     Ticks(5);  // 0.2 s, in view
     EXPECT_EQ(sprite->sprite, "w2");
+}
+
+// A spinning pickup off screen (sprites only, no events, no way out) leaves
+// the stepped list; in view again it shows the frame of that moment, and a
+// Play while asleep has it stepped again from the next frame.
+TEST_F(AnimatorTest, SleepersLeaveTheSteppedListAndCatchUpInView) {
+    dir.Write("anim/clips/spin.json",
+              R"({"frames": ["s0", "s1", "s2", "s3"], "fps": 10, "loop": true})");
+    dir.Write("anim/clips/burst.json",
+              R"({"frames": ["b0"], "fps": 1, "events": [{"time": 0.1, "function": "Chem"}]})");
+    dir.Write(
+        "anim/coin.json",
+        R"({"states": [{"name": "Spin", "clip": "spin"}, {"name": "Burst", "clip": "burst"}]})");
+    Load("a", R"({"objects": [
+        {"name": "Cam", "tag": "Cam", "position": [0, 0], "components": [{"type": "Camera"}]},
+        {"name": "Coin", "position": [100, 0], "components": [
+            {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "coin"}, {"type": "EventSink"}]}]})");
+    auto* sys = world->GetSystem<anim::AnimationSystem>();
+    ASSERT_NE(sys, nullptr);
+    GameObject* coin = Scene::Find("Coin");
+    auto* sprite = coin->GetComponent<SpriteRenderer>();
+    Ticks(2);
+    EXPECT_EQ(sys->SleepingCount(), 1u);
+    EXPECT_EQ(sys->SteppedCount(), 0u);
+    Ticks(10);
+    Scene::Find("Cam")->transform().SetPosition({98, 0, 0});
+    Ticks(10);  // within the wake period, then on screen again
+    EXPECT_EQ(sys->SleepingCount(), 0u);
+    EXPECT_EQ(sys->SteppedCount(), 1u);
+    // 22 frames of 0.02 s: 0.44 s into a 0.4 s loop shows the first frame.
+    EXPECT_EQ(sprite->sprite, "s0");
+    Ticks(5);
+    EXPECT_EQ(sprite->sprite, "s1");
+
+    Scene::Find("Cam")->transform().SetPosition({0, 0, 0});
+    Ticks(2);
+    ASSERT_EQ(sys->SleepingCount(), 1u);
+    auto* sink = coin->GetComponent<EventSink>();
+    coin->GetComponent<Animator>()->Play("Burst");
+    Ticks(6);  // 0.12 s: the event at 0.1 s fired off screen, on time
+    EXPECT_EQ(sink->Count("Chem"), 1);
+    EXPECT_EQ(sys->SteppedCount(), 1u);
 }
 
 TEST_F(AnimatorTest, ParametersSetBeforeTheAnimatorsAwakeAreKept) {

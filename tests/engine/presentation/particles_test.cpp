@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/particles/particle_simulation.h"
+#include "engine/scene/world.h"
 #include "platform/random.h"
 #include "support/test_world.h"
 
@@ -82,6 +84,25 @@ TEST_F(ParticleTest, GravityAndLoopingEmission) {
     drip->Stop();
     Ticks(50);
     EXPECT_EQ(drip->particleCount(), 10) << "stopped: no new particles, the old live on";
+}
+
+TEST_F(ParticleTest, OnlyBusySystemsAreSteppedAndAnIdleOneLeavesTheList) {
+    auto* sim = world->GetSystem<particles::ParticleSimulation>();
+    ASSERT_NE(sim, nullptr);
+    EXPECT_EQ(sim->BusyCount(), 0u) << "nothing plays on awake";
+    blood->Play(false);
+    blood->Play(false);
+    EXPECT_EQ(sim->BusyCount(), 1u) << "listed once";
+    Ticks(1);
+    EXPECT_EQ(blood->particleCount(), 12);
+    Ticks(25);  // the burst's particles live 0.4 s
+    EXPECT_EQ(blood->particleCount(), 0);
+    EXPECT_EQ(sim->BusyCount(), 0u);
+    blood->Emit(3);
+    EXPECT_EQ(sim->BusyCount(), 1u) << "particles emitted by hand wake it";
+    Ticks(1);
+    EXPECT_EQ(blood->particleCount(), 3);
+    EXPECT_NEAR(blood->particles().front().age, 0.02f, 1e-6) << "stepped after waking";
 }
 
 TEST_F(ParticleTest, EffectsRepeatAndLeaveTheGameRandomAlone) {
