@@ -23,14 +23,14 @@ namespace fs = std::filesystem;
 
 struct Run {
     bool ok = false;
-    std::string log;     // the console (run with --verbose)
-    double peakMb = 0;   // the child's peak resident set
+    std::string log;    // the console (run with --verbose)
+    double peakMb = 0;  // the child's peak resident set
 };
 
-Run RunGame(std::vector<std::string> args) {
+Run RunGame(std::vector<std::string> args, bool framebufferAcceleration = true) {
     Run r;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("kavelor-winbench-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("kavelor-winbench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path err = dir / "console.txt";
     args.insert(args.end(), {"--verbose", "--save-dir", (dir / "save").string()});
@@ -38,6 +38,7 @@ Run RunGame(std::vector<std::string> args) {
     if (pid == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!framebufferAcceleration) setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
         if (!freopen(err.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
         std::vector<char*> argv{const_cast<char*>(KV_GAME_BINARY)};
@@ -95,8 +96,8 @@ BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, truc1, "truc1")
     ->Iterations(5);
 
 fs::path WriteTimeline(const std::string& text) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("kavelor-winbench-" + std::to_string(::getpid()) + ".input");
+    const fs::path file =
+        fs::temp_directory_path() / ("kavelor-winbench-" + std::to_string(::getpid()) + ".input");
     std::ofstream(file) << text;
     return file;
 }
@@ -121,7 +122,9 @@ BENCHMARK(BM_LevelLoadFromMenu)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // Peak memory of a run with sound that loads a level every two seconds,
 // going through the seven truc levels `range(0)` times: flat means the
 // peak does not grow with the number of loads.
-void BM_PeakMemoryOverLevelLoads(benchmark::State& state) {
+enum class Renderer { Default, Software, PureSoftware };
+
+void PeakMemoryOverLevelLoads(benchmark::State& state, Renderer renderer) {
     const int loads = static_cast<int>(state.range(0));
     std::string timeline = "1 key down d\n";
     for (int i = 0; i < loads; ++i)
@@ -129,8 +132,11 @@ void BM_PeakMemoryOverLevelLoads(benchmark::State& state) {
     const fs::path input = WriteTimeline(timeline);
     double peak = 0;
     for (auto _ : state) {
-        Run r = RunGame({"--scene", "truc1", "--frames", std::to_string(100 * (loads + 1)),
-                         "--input", input.string()});
+        std::vector<std::string> args{"--scene",  "truc1",
+                                      "--frames", std::to_string(100 * (loads + 1)),
+                                      "--input",  input.string()};
+        if (renderer != Renderer::Default) args.push_back("--software");
+        Run r = RunGame(args, renderer != Renderer::PureSoftware);
         if (!r.ok) {
             state.SkipWithError("the run failed");
             break;
@@ -140,6 +146,31 @@ void BM_PeakMemoryOverLevelLoads(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
     fs::remove(input);
 }
+
+// The renderer the game picks on its own (OpenGL; Mesa's llvmpipe on a
+// machine without a graphics card).
+void BM_PeakMemoryOverLevelLoads(benchmark::State& state) {
+    PeakMemoryOverLevelLoads(state, Renderer::Default);
+}
+// SDL's software renderer (--software). SDL still shows the window's
+// pixels through an OpenGL texture when it can, so llvmpipe is loaded.
+void BM_PeakMemoryOverLevelLoadsSoftware(benchmark::State& state) {
+    PeakMemoryOverLevelLoads(state, Renderer::Software);
+}
+// The software renderer with SDL_FRAMEBUFFER_ACCELERATION=0: no OpenGL at all.
+void BM_PeakMemoryOverLevelLoadsPureSoftware(benchmark::State& state) {
+    PeakMemoryOverLevelLoads(state, Renderer::PureSoftware);
+}
+BENCHMARK(BM_PeakMemoryOverLevelLoadsSoftware)
+    ->Arg(1)
+    ->Arg(14)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK(BM_PeakMemoryOverLevelLoadsPureSoftware)
+    ->Arg(1)
+    ->Arg(14)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK(BM_PeakMemoryOverLevelLoads)->Arg(1)->Arg(14)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -61,6 +61,27 @@ SdlMixerAudioOutput::~SdlMixerAudioOutput() {
 }
 
 void SdlMixerAudioOutput::Prefetch(const std::vector<std::string>& clips) {
+    // A new scene: effects the last one named but nobody played, and this one
+    // does not name, are let go. What played stays, as code may play it again.
+    const std::set<std::string, std::less<>> next(clips.begin(), clips.end());
+    for (const std::string& name : named_) {
+        if (next.count(name) || played_.count(name)) continue;
+        const ClipInfo* info = SoundBank::Find(name);
+        if (!info || info->kind == ClipKind::Music || info->kind == ClipKind::Jingle) continue;
+        bool busy = false;
+        for (const auto& [id, v] : voices_) busy |= v.key.first == name;
+        if (busy) continue;
+        for (auto it = chunks_.begin(); it != chunks_.end();) {
+            if (it->first.first != name) {
+                ++it;
+                continue;
+            }
+            Mix_FreeChunk(it->second.mix);
+            it = chunks_.erase(it);
+        }
+        bank_.Release(name);
+    }
+    named_ = next;
     bank_.Prefetch(clips);
 }
 
@@ -127,10 +148,12 @@ bool SdlMixerAudioOutput::StartStream(Voice& v) {
     Mix_Music* music = file.state == SoundBank::SongStream::State::Ready
                            ? Mix_LoadMUS(file.path.c_str())
                            : nullptr;
+    // The level first, so the first buffer is not played at the last theme's.
+    if (music) Mix_VolumeMusic(static_cast<int>(std::lround(v.volume * master_ * MIX_MAX_VOLUME)));
     if (music && Mix_PlayMusic(music, v.loop ? -1 : 1) == 0) {
         v.music = music;
         v.order = started_++;
-        Mix_VolumeMusic(static_cast<int>(std::lround(v.volume * master_ * MIX_MAX_VOLUME)));
+        played_.insert(v.key.first);
         return true;
     }
     if (file.state == SoundBank::SongStream::State::Ready)
@@ -174,6 +197,7 @@ bool SdlMixerAudioOutput::Start(int id, Voice& v) {
         Forget(oldKey);
     }
     v.channel = channel;
+    played_.insert(v.key.first);
     v.order = started_++;
     channelVoice_[channel] = id;
     return true;

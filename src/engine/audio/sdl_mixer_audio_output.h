@@ -9,6 +9,7 @@
 // samples are let go as soon as no voice plays them.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -82,7 +83,9 @@ private:
     std::map<int, Voice> voices_;
     std::map<int, int> channelVoice_;  // channel -> voice id
     std::map<ChunkKey, Chunk> chunks_;
-    int streamVoice_ = 0;  // the voice that has the music player, 0 for none
+    int streamVoice_ = 0;                        // the voice that has the music player, 0 for none
+    std::set<std::string, std::less<>> named_;   // clips the current scene names
+    std::set<std::string, std::less<>> played_;  // clips that ever played
 };
 
 }  // namespace kv

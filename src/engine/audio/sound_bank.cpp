@@ -1,5 +1,6 @@
 #include "engine/audio/sound_bank.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -431,6 +432,7 @@ void SoundBank::WorkerLoop() {
             if (onDisk_.count(name) || failed_.count(name) || notOnDisk_.count(name)) continue;
             lock.unlock();
             OnDisk done = RenderToDisk(name);
+            malloc_trim(0);
             lock.lock();
             if (!done.path.empty())
                 onDisk_[name] = std::move(done.path);
@@ -450,6 +452,13 @@ void SoundBank::WorkerLoop() {
         Keep(name, std::move(r));
         rendering_.erase(name);
         done_.notify_all();
+        if (queue_.empty()) {
+            // Synthesis leaves its float buffers freed between the clips it
+            // keeps; hand those pages back rather than hold them all run.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 
@@ -495,6 +504,7 @@ double SoundBank::Duration(std::string_view name) {
 
 void SoundBank::Release(std::string_view name) {
     std::lock_guard lock(mu_);
+    std::erase(queue_, name);
     if (auto it = cache_.find(name); it != cache_.end()) cache_.erase(it);
     if (auto it = failed_.find(name); it != failed_.end()) failed_.erase(it);
 }

@@ -64,7 +64,8 @@ public:
     /// parsed); negative for unknown or broken clips.
     double Duration(std::string_view name);
 
-    /// Drops a cached clip (music loops are large) and any failure note.
+    /// Drops a cached clip (music loops are large), any failure note and a
+    /// queued render of it.
     void Release(std::string_view name);
     /// Keeps rendered songs on disk between runs (off unless set).
     void SetSongCache(audio::SongCache cache);

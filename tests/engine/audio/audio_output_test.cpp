@@ -292,6 +292,28 @@ TEST_F(SdlOutput, ThemesStreamFromTheSongCacheAndHoldNoSamples) {
     std::filesystem::remove_all(root);
 }
 
+// A scene load lets go of what the last scene named but never played and the
+// new one does not name; what played stays, and what the new scene names.
+TEST_F(SdlOutput, ASceneLoadReleasesEffectsNobodyPlayed) {
+    UseDriver("dummy");
+    SoundBank bank;
+    auto out = SdlMixerAudioOutput::Open(bank, 4);
+    ASSERT_NE(out, nullptr);
+    for (const char* clip : {"coin_1", "coin_2", "diamond", "scroll"}) bank.Get(clip);
+    out->Prefetch({"coin_1", "coin_2", "scroll"});  // the first scene
+    const int coin = out->Play("coin_1", 1.0f, false);
+    ASSERT_GT(coin, 0);
+    const int scroll = out->Play("scroll", 1.0f, true);
+    ASSERT_GT(scroll, 0);
+    out->Stop(scroll);
+    out->Prefetch({"diamond"});  // the next scene
+    EXPECT_EQ(bank.CachedCount(), 3u) << "coin_2 was named, never played, and is not named now";
+    // Played ones are still there, ready: they start at once.
+    EXPECT_NE(bank.TryGet("coin_1"), nullptr);
+    EXPECT_NE(bank.TryGet("scroll"), nullptr);
+    EXPECT_NE(bank.TryGet("diamond"), nullptr);
+}
+
 TEST_F(SdlOutput, NoDeviceMeansNullAndTheFactoryFallsBack) {
     UseDriver("no_such_driver");
     SetLogToStderr(false);

@@ -82,7 +82,8 @@ struct Song {
     int Midi(const Track& track, int degree) const;
 };
 
-/// Bounds of a song text: its renderer holds the whole song in memory.
+/// Bounds of a song text: a render's scratch file, its finished clip and its
+/// time grow with the song's length and its tracks.
 inline constexpr size_t kMaxSongText = 1 << 20;
 inline constexpr size_t kMaxTracks = 16;
 inline constexpr size_t kMaxSectionSteps = 1 << 14;
