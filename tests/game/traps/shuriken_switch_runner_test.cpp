@@ -64,6 +64,22 @@ TEST(ShurikenSwitch, ASecondStrikeDoesNothingMore) {
     EXPECT_EQ(t.LogCount("play impact_wood", 200, 319), 3) << "each shuriken still knocks";
 }
 
+// The golden shuriken flies on through the target and reports on every step
+// it spends in it; the target counts one strike.
+TEST(ShurikenSwitch, AGoldenShurikenPassingThroughStrikesOnce) {
+    TempDir tmp;
+    const LabTrace t = RunLab(tmp, 260,
+                              "0 set Ninja.position 1580,0.75\n"
+                              "200 set GoldR.position 1587,1.0\n"
+                              "200 set GoldR.active true\n",
+                              {kStruck, "GoldR.position"}, {}, "lab_traps");
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    EXPECT_FALSE(t.b(199, kStruck));
+    EXPECT_TRUE(t.b(215, kStruck));
+    EXPECT_EQ(t.LogCount("play target_strike"), 1);
+    EXPECT_GT(t.x(212, "GoldR"), 1591) << "it flew on through the board";
+}
+
 TEST(ShurikenSwitch, TheGateBlocksUntilStruckThenLetsTheNinjaThrough) {
     // He walks into the closed gate and stays there; put back, he strikes the
     // target and walks on through.
