@@ -1,7 +1,8 @@
 """truc15: the bamboo world's exam. Everything it taught, in the order it taught it and now
 together: a cliff to climb with spikes and a spear guard on top, a charger and a bear trap before
 a patrol passed in disguise, a ferry and sinking slabs over the void, falling logs and spikes
-under a high shelf, a long gap (a double jump and a dash), a bomb barrel by a bearer and a last swordsman."""
+under a high shelf, a long gap (a double jump and a dash), a bomb barrel by a bearer, a last
+swordsman, and a straw target struck at the top of a jump to open the way to the gate."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map
@@ -96,8 +97,12 @@ m.enemy("LinhGai", "Bearer1", 227.8, 3, half=1, chase=4)
 m.point("pickup_coin_bag", 233, 4)
 barrel("Barrel1", 236, 3, tienTo=True)
 m.enemy("LinhCamKiem", "Soldier1", 244, 3, half=2, chase=3)
-m.coin_row(248, 250, 3.6)
-m.point("gate", 254, 3, name="ExitGate")
+m.coin_row(247, 249, 3.6)
+# Last, a straw target high over the road, struck at the top of a jump, opens the gate's way.
+m.wall(251, 253, 7, TOP)
+lastGate = m.point("BambooGate", 252, 3, name="LastGate")
+m.point("ShurikenTarget", 249.5, 7.6, name="LastTarget", activeOBJ=lastGate)
+m.point("gate", 256, 3, name="ExitGate")
 m.wall(260, 262, 3, TOP)
 for i, (x, y) in enumerate([(-3, 2), (14, 2), (26, 7), (58, 3), (78, 3), (92, 3), (137.5, 3),
                             (160, 3), (170, 3), (218, 3), (240, 3), (250, 3)]):

@@ -51,6 +51,11 @@ b.release("d", after=10)
 b.hold("d", after=260)                # let the bomb go off
 b.shurikens(230.0, n=1)               # Barrel1
 b.shurikens(236.0, n=4)               # Soldier1
+b.release("d", at=245.0, landed=True)  # under LastTarget: jump, throw at the top
+s = b.jump(after=5)
+b.call("btnFi.Button.Press", step=s + 22)
+b.call("btnFi.Button.Release", after=3)
+b.hold("d", after=30)
 prefs = b.finish(500)
 print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
 b.report(40)
