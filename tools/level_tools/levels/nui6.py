@@ -2,7 +2,8 @@
 sinking slabs under a thrower's arc, a ferry under a machine to a charger's
 island, a cliff whose lip a machine strikes and a bearer holds, slabs under a
 machine before a last charger; then the crowned flyer that splits, met first
-on open ground, then under a thrower's fire."""
+on open ground by a step, then by a narrower one under a thrower's fire. A lone
+jar on a ledge over the first step hides a scroll."""
 from nui_common import (GROUND, KILL, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
                         snowfall, soldier, thrower, void)
 import os
@@ -65,9 +66,9 @@ machine(m, "Machine2", 135, 12.0, ceiling=False, delay=1.0)
 m.point("pickup_scroll", 134.6, 11.6, name="Scroll2")
 soldier(m, "LinhGai", "Bearer1", 145, 8, half=2, chase=3, left=140.5, right=149.7)
 m.point("checkpoint", 148.5, 8)
-# Hidden: an ice shelf right under the cliff's far lip, a coin on its edge.
+# An ice shelf right under the cliff's far lip, a coin bag on it.
 m.ground(150, 153, 0)
-m.point("pickup_scroll", 151.2, 1.0, name="Scroll3")
+m.point("pickup_coin_bag", 151.2, 1.0)
 m.point("pickup_coin", 152.5, 0.8)
 pit(153, 158)
 m.ground(158, 170, G)
@@ -86,7 +87,12 @@ m.point("pickup_diamond", far + 28, 3.2)
 m.point("checkpoint", 222, G)
 m.ground(226, 236, 5, G)
 m.coins([(228, 5.6), (230, 5.6), (232, 5.6)])
-flyer(m, "FlyBoss1", 249, 4.5)
+# Hidden: a lone jar on a ledge over the step holds a scroll; a coin floats
+# on the way up to it.
+m.platform(231, 235, 9)
+m.point("pickup_coin", 230.2, 8.2)
+m.point("CaiLo", 234.0, 9.45, name="OddJar", loai="Special", spec="pickup_scroll")
+flyer(m, "FlyBoss1", 249, 8.0)
 m.coins([(242, 2.6), (244, 2.6), (246, 2.6), (250, 2.6), (254, 2.6), (258, 2.6)])
 # 6. Again, under fire: a narrower step, and a thrower on a post behind the
 # second flyer whose grenades reach the ground where the young are met; then
@@ -95,7 +101,7 @@ m.point("checkpoint", 266, G)
 m.coins([(270, 2.6), (272, 2.6)])
 m.ground(276, 281, 5, G)
 m.coins([(277.5, 5.6), (279.5, 5.6)])
-flyer(m, "FlyBoss2", 293, 4.5)
+flyer(m, "FlyBoss2", 293, 8.0)
 m.coins([(286, 2.6), (288, 2.6), (290, 2.6)])
 m.ground(300, 304, 5, G)
 thrower(m, "Bomber2", 302.8, 5, reach=17)

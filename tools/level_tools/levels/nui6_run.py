@@ -51,7 +51,7 @@ def cliff(w):
     b.throw(3, every=25)
     b.hold("d", after=20)
 b.timed(cliff, until=148.5, waits=b.WAITS, landed=True)
-b.release("d", at=149.6, landed=True)         # down onto the shelf under the lip: Scroll3
+b.release("d", at=149.6, landed=True)         # down onto the shelf under the lip: a bag
 b.hold("d", after=6)
 b.release("d", after=5)
 b.hold("d", after=50)                         # once down on the shelf
@@ -109,7 +109,17 @@ def onto_post(stop, at, top, throw_at, until):
 
 
 b.jump(at=222.6)                              # onto the step
-flyer("FlyBoss1", 237.2, 231.0, 232.2, 250.0)  # the crowned flyer by a step
+b.release("d", at=226.4, landed=True, y_min=5.5)
+s = b.jump(after=24, double=8)                # up to the odd jar's ledge
+b.hold("d", step=s + 10)
+b.release("d", at=231.4, y_min=9.0)
+b.release("d", at=231.4, landed=True, y_min=9.5)
+b.throw(1)                                    # the odd jar: Scroll3
+b.hold("d", after=30)
+b.release("d", at=235.2)                      # drop straight down onto the step
+b.hold("d", after=40)
+b.release("d", at=237.6)                      # and down off its end, by its foot
+flyer("FlyBoss1", 237.0, 231.0, 232.2, 250.0)  # the crowned flyer by a step
 b.jump(at=273.0)                              # onto the narrower step
 flyer("FlyBoss2", 282.2, 277.5, 278.5, 288.0)  # the second, under Bomber2's reach
 onto_post(290.0, 295.6, 5, 300.4, 312.0)      # Bomber2 on his post
