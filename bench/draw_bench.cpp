@@ -34,6 +34,7 @@ struct Screen {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         render::VideoOptions o;
         o.software = software;
+        o.keepCpuOpenGl = true;  // the OpenGL variants measure llvmpipe itself
         o.hidden = true;
         o.vsync = false;
         std::string error;
@@ -133,9 +134,10 @@ void BM_DrawLevelFrame(benchmark::State& state, const char* scene, bool software
     Prefs::Install(nullptr);
     SetLogToStderr(true);
 }
-// The software renderer, and OpenGL as the game opens it by default (with no
-// graphics card, Mesa's llvmpipe: run under `taskset -c 0,1` for two cores);
-// "whole": every item drawn whole, without the fill savings, for comparing.
+// The software renderer (what the game opens on a machine without a graphics
+// card), and OpenGL on Mesa's llvmpipe (what it opened there before; run under
+// `taskset -c 0,1` for two cores); "whole": every item drawn whole, without
+// the fill savings, for comparing.
 #define KV_DRAW_BENCH(name, scene, software, saving)                    \
     BENCHMARK_CAPTURE(BM_DrawLevelFrame, name, scene, software, saving) \
         ->Unit(benchmark::kMillisecond)                                 \
@@ -144,6 +146,11 @@ KV_DRAW_BENCH(truc1_software, "truc1", true, true);
 KV_DRAW_BENCH(truc1_software_whole, "truc1", true, false);
 KV_DRAW_BENCH(truc7_software, "truc7", true, true);
 KV_DRAW_BENCH(truc7_software_whole, "truc7", true, false);
+// The other worlds' look (fireflies, snow, the boss's arena) on the renderer
+// the game opens without a graphics card.
+KV_DRAW_BENCH(rung9_software, "rung9", true, true);
+KV_DRAW_BENCH(nui5_software, "nui5", true, true);
+KV_DRAW_BENCH(Boss1_software, "Boss1", true, true);
 KV_DRAW_BENCH(truc1_gl, "truc1", false, true);
 KV_DRAW_BENCH(truc1_gl_whole, "truc1", false, false);
 KV_DRAW_BENCH(truc7_gl, "truc7", false, true);

@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/art/art_library.h"
@@ -151,12 +152,17 @@ SpriteTexture TextureCache::Make(const art::Image& img, const std::string& name)
     return out;
 }
 
-const SpriteTexture* TextureCache::Resized(const SpriteTexture& base, int width, int height,
+const SpriteTexture* TextureCache::Resized(const SpriteTexture& base, float width, float height,
                                            SDL_RendererFlip flip) {
-    if (!resizesOnce() || !base.image || width <= 0 || height <= 0) return nullptr;
+    if (!resizesOnce() || !base.image || ResampledSize(width) <= 0 || ResampledSize(height) <= 0)
+        return nullptr;
     ResizedCopy& r = resized_[{&base, FlipBits(flip)}];
     r.lastUsed = frame_;
-    if (r.width == width && r.height == height) return r.texture.texture ? &r.texture : nullptr;
+    // A steady camera asks for the same size every frame; float noise in it
+    // is no reason to resample.
+    constexpr float kSame = 1e-3f;
+    if (std::fabs(r.width - width) < kSame && std::fabs(r.height - height) < kSame)
+        return r.texture.texture ? &r.texture : nullptr;
     Release(r.texture);
     r.width = width;
     r.height = height;
@@ -164,9 +170,9 @@ const SpriteTexture* TextureCache::Resized(const SpriteTexture& base, int width,
         Resampled(*base.image, width, height, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
     if (img.empty()) return nullptr;
     r.texture = Make(img, "a resized sprite");
-    r.texture.pivotX = base.pivotX * width / base.width;
-    r.texture.pivotY = base.pivotY * height / base.height;
-    r.texture.pixelsPerUnit = base.pixelsPerUnit * width / base.width;
+    r.texture.pivotX = base.pivotX * width / static_cast<float>(base.width);
+    r.texture.pivotY = base.pivotY * height / static_cast<float>(base.height);
+    r.texture.pixelsPerUnit = base.pixelsPerUnit * width / static_cast<float>(base.width);
     return r.texture.texture ? &r.texture : nullptr;
 }
 

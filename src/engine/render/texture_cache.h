@@ -74,11 +74,12 @@ public:
     /// Resized copies on (the default) or off, where they pay: off, every
     /// copy is scaled by the renderer, for comparing.
     void SetResizing(bool on) { resizing_ = on; }
-    /// `base` resized to `width` x `height` pixels and mirrored as `flip`
-    /// says, for 1:1 copies; null when the renderer does not need it or the
-    /// copy cannot be made (then draw `base` scaled). One copy per texture
-    /// and mirroring is kept: asking for another size replaces it.
-    const SpriteTexture* Resized(const SpriteTexture& base, int width, int height,
+    /// `base` mirrored as `flip` says and resized to cover `width` x `height`
+    /// real pixels (rounded up, `ResampledSize`), for 1:1 copies; null when
+    /// the renderer does not need it or the copy cannot be made (then draw
+    /// `base` scaled). One copy per texture and mirroring is kept: asking
+    /// for another size replaces it.
+    const SpriteTexture* Resized(const SpriteTexture& base, float width, float height,
                                  SDL_RendererFlip flip);
     /// Once a frame: resized copies not drawn for a while are released.
     void EndFrame();
@@ -94,7 +95,7 @@ private:
     SpriteTexture Make(const art::Image& img, const std::string& name);
 
     struct ResizedCopy {
-        int width = 0, height = 0;
+        float width = 0, height = 0;
         SpriteTexture texture;
         std::uint64_t lastUsed = 0;
     };

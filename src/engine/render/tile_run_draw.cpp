@@ -54,10 +54,12 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
         it.dst.x = p.x - it.centre.x;
         it.dst.y = p.y - it.centre.y;
         it.angle = angle;
-        const bool resized = UseResized(it, tex, scale, outputScale);
+        SDL_Point end{};
+        const bool resized = UseResized(it, tex, scale, outputScale, end);
         CropToVisible(it, *tex);
         // As for sprites: neighbours share a rounded edge, so no seam opens.
         SnapToPixels(it, outputScale, resized);
+        if (resized) EndAt(it, end, outputScale);
         it.r = it.g = it.b = it.a = 1.0f;
         if (!OnScreen(it, kScreenWidth, kScreenHeight)) {
             ++stats_.culled;

@@ -26,7 +26,28 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
 }
+// Whether an OpenGL renderer's driver draws on the CPU: its context is
+// current once the renderer exists.
+bool RastersOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl")
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && IsCpuRasteriser(reinterpret_cast<const char*>(name));
+}
+
 }  // namespace
+
+bool IsCpuRasteriser(std::string_view glRenderer) {
+    // Mesa's software rasterisers (also under zink) and the old swrast.
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (glRenderer.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
     std::unique_ptr<Video> v(new Video());
@@ -49,6 +70,17 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
         if (!v->renderer_)
             LogWarning(std::string("video: no hardware renderer (") + SDL_GetError() +
                        "), using software");
+        // Without a graphics card OpenGL is one more software rasteriser,
+        // and a slower one for this game's copies than SDL's own.
+        if (v->renderer_ && RastersOnCpu(v->renderer_)) {
+            if (o.keepCpuOpenGl) {
+                v->cpuOpenGl_ = true;
+            } else {
+                Log("video: OpenGL draws on the CPU here, using the software renderer");
+                SDL_DestroyRenderer(v->renderer_);
+                v->renderer_ = nullptr;
+            }
+        }
     }
     if (!v->renderer_) {
         // The software renderer draws into the window's surface; left to
@@ -59,6 +91,8 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
         v->software_ = true;
+        // SDL paces the software renderer's presents to the display itself.
+        if (v->renderer_) SDL_RenderSetVSync(v->renderer_, o.vsync ? 1 : 0);
     }
     if (!v->renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -90,7 +124,6 @@ bool Video::vsynced() const {
 }
 
 bool Video::SetVsync(bool on) {
-    if (software_) return !on;
     if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
         LogWarning(std::string("video: cannot change vsync: ") + SDL_GetError());
         return false;

@@ -1,12 +1,13 @@
 #pragma once
 // The window and its renderer: a 1280x720 logical screen letterboxed into a
 // resizable window of any size, vsync, and a hardware renderer with the
-// software one as fallback.
+// software one as fallback (and in place of OpenGL drawn on the CPU).
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kv::render {
 
@@ -15,9 +16,16 @@ struct VideoOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool software = false;  // skip the hardware renderer
-    bool hidden = false;    // no window on screen (rendering to files)
+    /// Keep an OpenGL renderer even when it rasterises on the CPU (Mesa's
+    /// llvmpipe on a machine without a graphics card); by default SDL's
+    /// software renderer, several times faster there, takes its place.
+    bool keepCpuOpenGl = false;
+    bool hidden = false;  // no window on screen (rendering to files)
     std::string title = "Kavelor";
 };
+
+/// Whether an OpenGL driver of that name (GL_RENDERER) rasterises on the CPU.
+bool IsCpuRasteriser(std::string_view glRenderer);
 
 class Video {
 public:
@@ -31,7 +39,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     std::string rendererName() const;
     bool software() const { return software_; }
-    /// Whether presenting waits for the display (the software renderer never does).
+    /// Whether the renderer draws on the CPU: the software one, or OpenGL on
+    /// a software rasteriser (kept with `keepCpuOpenGl`).
+    bool drawsOnCpu() const { return software_ || cpuOpenGl_; }
+    /// Whether presenting waits for the display (SDL paces the software renderer
+    /// to it too).
     bool vsynced() const;
 
     /// Turns waiting for the display on or off; false when the renderer cannot.
@@ -58,6 +70,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    bool cpuOpenGl_ = false;
     void (*finishFrame_)() = nullptr;  // glFinish, under the offscreen driver only
 };
 

@@ -7,10 +7,19 @@
 #include <utility>
 
 #include "engine/render/texture_cache.h"
+#include "engine/render/texture_resample.h"
 #include "engine/render/world_renderer.h"
 
 namespace kv::render {
 namespace {
+
+constexpr float kBias = 0.01f;
+
+// A whole real pixel coordinate nudged so that truncating it, as the software
+// renderer does (toward zero, also left of the screen), gives it back.
+float OnPixel(float whole) {
+    return whole < 0 ? whole - kBias : whole + kBias;
+}
 
 // The logical rectangle between two corners rounded to whole real pixels, so
 // pieces that share an edge share a pixel boundary. The bias keeps renderers
@@ -20,10 +29,9 @@ SDL_FRect Snapped(float x0, float y0, float x1, float y1, float scale) {
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     if (scale <= 0) return {x0, y0, x1 - x0, y1 - y0};
-    constexpr float kBias = 0.01f;
     const float rx0 = std::round(x0 * scale), ry0 = std::round(y0 * scale);
     const float rx1 = std::round(x1 * scale), ry1 = std::round(y1 * scale);
-    return {(rx0 + kBias) / scale, (ry0 + kBias) / scale, (rx1 - rx0 + kBias) / scale,
+    return {OnPixel(rx0) / scale, OnPixel(ry0) / scale, (rx1 - rx0 + kBias) / scale,
             (ry1 - ry0 + kBias) / scale};
 }
 
@@ -37,17 +45,23 @@ bool SteadyScale(float s) {
 }  // namespace
 
 bool WorldRenderer::UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 scale,
-                               float outputScale) {
+                               float outputScale, SDL_Point& end) {
     if (!textures_.resizesOnce() || it.angle != 0.0 || outputScale <= 0 || !SteadyScale(scale.x) ||
         !SteadyScale(scale.y))
         return false;
-    const int w = static_cast<int>(std::lround(it.dst.w * outputScale));
-    const int h = static_cast<int>(std::lround(it.dst.h * outputScale));
-    if (w == tex->width && h == tex->height && it.flip == SDL_FLIP_NONE) return false;
-    const SpriteTexture* resized = textures_.Resized(*tex, w, h, it.flip);
+    const float exactW = it.dst.w * outputScale, exactH = it.dst.h * outputScale;
+    const int w = ResampledSize(exactW), h = ResampledSize(exactH);
+    // Already its size on screen, give or take a fraction of a pixel: copied
+    // as it is, 1:1.
+    const bool asItIs = w == tex->width && h == tex->height && it.flip == SDL_FLIP_NONE;
+    const SpriteTexture* resized = asItIs ? tex : textures_.Resized(*tex, exactW, exactH, it.flip);
     if (!resized) return false;
-    const float kx = static_cast<float>(w) / outputScale / it.dst.w;
-    const float ky = static_cast<float>(h) / outputScale / it.dst.h;
+    // The copy's pixels hold the item at its exact scale from its top-left
+    // corner; rounded up, the last column or row may reach a little further.
+    end = {static_cast<int>(std::lround((it.dst.x + it.dst.w) * outputScale)),
+           static_cast<int>(std::lround((it.dst.y + it.dst.h) * outputScale))};
+    const float kx = static_cast<float>(resized->width) / exactW;
+    const float ky = static_cast<float>(resized->height) / exactH;
     it.dst.w *= kx;
     it.dst.h *= ky;
     it.centre = {it.centre.x * kx, it.centre.y * ky};
@@ -68,9 +82,23 @@ void WorldRenderer::SnapToPixels(DrawItem& it, float outputScale, bool keepSize)
                               : std::round((it.dst.x + it.dst.w) * outputScale);
     const float y1 = keepSize ? y0 + std::round(it.dst.h * outputScale)
                               : std::round((it.dst.y + it.dst.h) * outputScale);
-    constexpr float kBias = 0.01f;
-    it.dst = {(x0 + kBias) / outputScale, (y0 + kBias) / outputScale,
-              (x1 - x0 + kBias) / outputScale, (y1 - y0 + kBias) / outputScale};
+    it.dst = {OnPixel(x0) / outputScale, OnPixel(y0) / outputScale, (x1 - x0 + kBias) / outputScale,
+              (y1 - y0 + kBias) / outputScale};
+}
+
+void WorldRenderer::EndAt(DrawItem& it, SDL_Point end, float outputScale) {
+    if (!it.sprite || outputScale <= 0) return;
+    if (it.src.w <= 0) it.src = {0, 0, it.sprite->width, it.sprite->height};
+    const int x1 = static_cast<int>(std::lround((it.dst.x + it.dst.w) * outputScale));
+    const int y1 = static_cast<int>(std::lround((it.dst.y + it.dst.h) * outputScale));
+    if (x1 > end.x && it.src.w > x1 - end.x) {
+        it.src.w -= x1 - end.x;
+        it.dst.w = (static_cast<float>(it.src.w) + kBias) / outputScale;
+    }
+    if (y1 > end.y && it.src.h > y1 - end.y) {
+        it.src.h -= y1 - end.y;
+        it.dst.h = (static_cast<float>(it.src.h) + kBias) / outputScale;
+    }
 }
 
 void WorldRenderer::SplitIntoCopies(float outputScale) {

@@ -36,6 +36,27 @@ bool AnotherSize(const SDL_Rect& src, const SDL_FRect& dst, float outputScale) {
            static_cast<int>(dst.h * outputScale) != src.h;
 }
 
+// Cuts what lies left of or above the screen off a 1:1 copy, in whole
+// pixels. A renderer that truncates its coordinates (the software one) would
+// otherwise round a negative edge toward zero and draw the copy a pixel off.
+void ClipOneToOne(SDL_Rect& src, SDL_FRect& dst, float outputScale) {
+    constexpr float kBias = 0.01f;
+    if (dst.x < 0) {
+        const int cut = static_cast<int>(std::lround(-dst.x * outputScale));
+        src.x += cut;
+        src.w -= cut;
+        dst.x = kBias / outputScale;
+        dst.w = (static_cast<float>(src.w) + kBias) / outputScale;
+    }
+    if (dst.y < 0) {
+        const int cut = static_cast<int>(std::lround(-dst.y * outputScale));
+        src.y += cut;
+        src.h -= cut;
+        dst.y = kBias / outputScale;
+        dst.h = (static_cast<float>(src.h) + kBias) / outputScale;
+    }
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
@@ -99,15 +120,20 @@ void WorldRenderer::Render(World& world, float outputScale) {
         const double area = VisibleArea(it.angle == 0.0 ? c.dst : Bounds(it));
         covered += area;
         if (!c.opaque || it.a < 1.0f) blended += area;
-        Submit(renderer_, it, c.src.w > 0 ? &c.src : (it.src.w > 0 ? &it.src : nullptr), c.dst,
-               c.opaque);
+        if (it.angle == 0.0 && it.sprite) {
+            SDL_Rect src = c.src.w > 0    ? c.src
+                           : it.src.w > 0 ? it.src
+                                          : SDL_Rect{0, 0, it.sprite->width, it.sprite->height};
+            SDL_FRect dst = c.dst;
+            const bool scaled = AnotherSize(src, dst, outputScale);
+            stats_.scaled += scaled;
+            if (!scaled && it.flip == SDL_FLIP_NONE) ClipOneToOne(src, dst, outputScale);
+            if (src.w > 0 && src.h > 0) Submit(renderer_, it, &src, dst, c.opaque);
+        } else {
+            Submit(renderer_, it, c.src.w > 0 ? &c.src : (it.src.w > 0 ? &it.src : nullptr), c.dst,
+                   c.opaque);
+        }
         ++stats_.copies;
-        if (it.angle == 0.0 && it.sprite)
-            stats_.scaled +=
-                AnotherSize(c.src.w > 0    ? c.src
-                            : it.src.w > 0 ? it.src
-                                           : SDL_Rect{0, 0, it.sprite->width, it.sprite->height},
-                            c.dst, outputScale);
         if (it.shineWidth > 0.0f && it.angle == 0.0)
             shine_.Draw(*it.shineSprite, nullptr, it.dst, it.shineWidth, it.shineTime, it.flip);
     }
@@ -149,11 +175,13 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.angle = -t.eulerAngles().z;  // counter-clockwise in the world, clockwise on screen
     // A shine sweeps the whole sprite's rectangle.
     bool resized = false;
+    SDL_Point end{};
     if (sr.material.values().empty()) {
-        resized = UseResized(it, tex, scale, outputScale);
+        resized = UseResized(it, tex, scale, outputScale, end);
         CropToVisible(it, *tex);
     }
     SnapToPixels(it, outputScale, resized);
+    if (resized) EndAt(it, end, outputScale);
     it.r = sr.color.r;
     it.g = sr.color.g;
     it.b = sr.color.b;

@@ -77,10 +77,15 @@ private:
     // For a renderer whose scaled copies are slow: points an unrotated item
     // drawn at a steady size at its texture resized to what it covers, so it
     // is copied 1:1 (world_copies.cpp). True when it did.
-    bool UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 scale, float outputScale);
+    // `end`: the real pixels its right and bottom edges round to at its exact
+    // size, which the copy (rounded up) may pass by one.
+    bool UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 scale, float outputScale,
+                    SDL_Point& end);
     // Snaps an unrotated item's edges to whole real pixels; a resized one
-    // keeps its exact size in pixels.
+    // keeps its exact size in pixels, then ends where its exact size does
+    // (`EndAt`), so neighbours meet without a seam or an overlap.
     static void SnapToPixels(DrawItem& it, float outputScale, bool keepSize);
+    static void EndAt(DrawItem& it, SDL_Point end, float outputScale);
 
     // One submission: an item, or a piece of its texture.
     struct Copy {

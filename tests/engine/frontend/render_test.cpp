@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/app/ui_pointer_surface.h"
 #include "engine/art/art_library.h"
@@ -67,19 +68,25 @@ protected:
         ui::SetScreenSize(1280, 720);
     }
     void TearDown() override {
+        CloseWindow();
+        WorldFixture::TearDown();
+    }
+    void CloseWindow() {
         ui_.reset();
         world_.reset();
         texts_.reset();
         textures_.reset();
         video_.reset();
-        WorldFixture::TearDown();
     }
 
+    // `software`: SDL's software renderer; else OpenGL, kept even where it
+    // draws on the CPU, so both renderers' pictures are checked here.
     void OpenWindow(int w = 1280, int h = 720, bool software = false) {
         VideoOptions o;
         o.width = w;
         o.height = h;
         o.software = software;
+        o.keepCpuOpenGl = true;
         std::string err;
         video_ = Video::Open(o, err);
         ASSERT_TRUE(video_) << err;
@@ -208,6 +215,7 @@ struct FillCase {
     const char* name;
     int w, h;
     float camX;
+    bool software = false;
 };
 
 void PrintTo(const FillCase& c, std::ostream* os) {
@@ -218,7 +226,7 @@ class FillSaving : public RenderTest, public ::testing::WithParamInterface<FillC
 
 TEST_P(FillSaving, DrawsThePictureOfEveryItemDrawnWhole) {
     const FillCase c = GetParam();
-    OpenWindow(c.w, c.h);
+    OpenWindow(c.w, c.h, c.software);
     Load("a", Backdrop(c.camX));
     world_->SetFillSaving(false);
     auto whole = Frame("whole");
@@ -249,52 +257,75 @@ TEST_P(FillSaving, DrawsThePictureOfEveryItemDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Frontend, FillSaving,
                          ::testing::Values(FillCase{"Screen", 1280, 720, 0.0f},
                                            FillCase{"ScrolledOnALargerWindow", 1920, 1080, 7.3f},
-                                           FillCase{"OddScale", 1000, 600, 23.9f}),
+                                           FillCase{"OddScale", 1000, 600, 23.9f},
+                                           FillCase{"SoftwareScreen", 1280, 720, 0.0f, true},
+                                           FillCase{"SoftwareOddScale", 1000, 600, 23.9f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // How far two pictures of one scene are apart.
 struct PictureDistance {
     long far = 0;  // pixels off by more than 40 in a channel
     double mean = 0;
+    // Columns or rows a quarter of which is far darker in the second picture:
+    // seams, where what lies behind shows between tiles.
+    int darkLines = 0;
 };
 
 PictureDistance Distance(const test::Picture& a, const test::Picture& b) {
     PictureDistance d;
     long sum = 0, n = 0;
+    std::vector<int> columns(static_cast<size_t>(a.width())), rows(static_cast<size_t>(a.height()));
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const SDL_Color p = a.At(x, y), q = b.At(x, y);
             const int e = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
             d.far += e > 40;
+            const int darker = (p.r + p.g + p.b) - (q.r + q.g + q.b);
+            columns[x] += darker > 3 * 40;
+            rows[y] += darker > 3 * 40;
             sum += e;
             ++n;
         }
     d.mean = n > 0 ? static_cast<double>(sum) / n : 0;
+    for (int c : columns) d.darkLines += c > a.height() / 4;
+    for (int r : rows) d.darkLines += r > a.width() / 4;
     return d;
 }
 
 class ResizedCopies : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 
 // The software renderer copies sprites resized once to their size on screen
-// 1:1; the picture is the one its own scaled copies give.
-TEST_P(ResizedCopies, DrawTheRenderersScaledPicture) {
+// 1:1; the picture is the one OpenGL (premultiplied, filtered as it draws)
+// gives, and closer to it than the software renderer's own scaled copies.
+TEST_P(ResizedCopies, DrawTheScaledPicture) {
     const FillCase c = GetParam();
+    // Zoomed out as the levels are, tiles lie a fraction of a pixel more or
+    // less than a whole number of pixels apart.
+    std::string scene = Backdrop(c.camX);
+    const std::string cam = R"(, -10]})";
+    scene.replace(scene.find(cam), cam.size(),
+                  R"(, -10], "components": [{"type": "Camera", "orthographicSize": 8.5}]})");
+    OpenWindow(c.w, c.h);
+    Load("a", scene);
+    auto gl = Frame("gl");
+    CloseWindow();
     OpenWindow(c.w, c.h, true);
     ASSERT_TRUE(textures_->resizesOnce());
-    Load("a", Backdrop(c.camX));
     textures_->SetResizing(false);
     auto scaled = Frame("scaled");
     const WorldStats byRenderer = world_->stats();
     textures_->SetResizing(true);
     auto resized = Frame("resized");
     const WorldStats once = world_->stats();
-    ASSERT_EQ(scaled->width(), resized->width());
-    const PictureDistance d = Distance(*scaled, *resized);
-    // The same filter, applied to premultiplied pixels instead of straight
-    // ones (no dark fringes), and sizes rounded to whole pixels: the edges of
-    // thin shapes may differ. A seam or a missing piece would be a line.
-    EXPECT_LT(d.far, scaled->width() * scaled->height() / 150) << "pixels far from the scaled";
-    EXPECT_LT(d.mean, 1.5) << "mean difference per pixel";
+    ASSERT_EQ(gl->width(), resized->width());
+    const PictureDistance d = Distance(*gl, *resized);
+    // Copies start on whole pixels where OpenGL filters at a fraction of
+    // one: the edges of thin shapes (grass, stalks) move by up to a pixel. A
+    // seam or a missing piece would be a dark line (the renderer's own
+    // scaled copies of straight-alpha pixels draw such lines along stalks).
+    EXPECT_LT(d.far, gl->width() * gl->height() / 150) << "pixels far from OpenGL's";
+    EXPECT_LT(d.mean, 2.5) << "mean difference per pixel";
+    EXPECT_EQ(d.darkLines, 0) << "a seam between tiles";
     EXPECT_GT(byRenderer.scaled, 20);
     EXPECT_EQ(once.scaled, 0) << "every sprite copied 1:1";
     EXPECT_EQ(once.drawn, byRenderer.drawn);
@@ -334,6 +365,45 @@ TEST_F(RenderTest, ResizedCopiesOfMirroredSpritesAreReflections) {
         }
     EXPECT_GT(shown, 2000);
     EXPECT_LT(far, shown / 20) << "the mirrored ninja is the plain one reflected";
+}
+
+// Where OpenGL would draw on the CPU (Mesa's llvmpipe on a machine without a
+// graphics card, as here) the window opens the software renderer instead; on
+// a real card it keeps OpenGL, which scales for free.
+TEST_F(RenderTest, OpenGlDrawnOnTheCpuGivesWayToTheSoftwareRenderer) {
+    std::string err;
+    VideoOptions keep;
+    keep.keepCpuOpenGl = true;
+    auto kept = Video::Open(keep, err);
+    ASSERT_TRUE(kept) << err;
+    const bool cpu = kept->drawsOnCpu();
+    const std::string keptName = kept->rendererName();
+    kept.reset();
+    auto chosen = Video::Open({}, err);
+    ASSERT_TRUE(chosen) << err;
+    TextureCache textures(chosen->renderer(), art::ArtLibrary::Shared());
+    if (cpu) {
+        EXPECT_TRUE(chosen->software());
+        EXPECT_EQ(chosen->rendererName(), "software");
+        EXPECT_TRUE(textures.resizesOnce());
+    } else {
+        EXPECT_EQ(chosen->rendererName(), keptName);
+        EXPECT_FALSE(textures.resizesOnce());
+    }
+}
+
+TEST(CpuRasteriser, KnownByTheDriversName) {
+    struct Case {
+        const char* name;
+        bool cpu;
+    };
+    for (const Case& c :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+          Case{"Mesa DRI Intel(R) HD Graphics 620 (KBL GT2)", false},
+          Case{"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true}, Case{"Software Rasterizer", true},
+          Case{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+          Case{"AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49)", false}, Case{"", false}})
+        EXPECT_EQ(IsCpuRasteriser(c.name), c.cpu) << c.name;
 }
 
 TEST_F(RenderTest, ResizedCopiesFollowTheWindowAndAreReleasedWhenUnused) {
