@@ -91,6 +91,30 @@ public:
         return {};
     }
 
+    // A template that draws with its children (a target's board, a gate's poles):
+    // each direct child's sprite at the child's place, as the template sets them.
+    // One sized by a map rectangle fits its parts to it in play; its box shows it.
+    void ChildSprites(const json& o, float x, float y) {
+        if (o.contains("set") && o["set"].contains("BoxCollider2D")) return;
+        const json* t = cat_.FindTemplate(o["template"].get<std::string>());
+        if (!t || !t->contains("children")) return;
+        for (auto& c : (*t)["children"]) {
+            if (!c.is_object() || !c.contains("components")) continue;
+            float cx = 0, cy = 0;
+            if (c.contains("position") && c["position"].is_array() && c["position"].size() >= 2)
+                cx = c["position"][0], cy = c["position"][1];
+            for (auto& comp : c["components"])
+                if (comp.value("type", "") == "SpriteRenderer") {
+                    const std::string key = c.value("name", "") + ":SpriteRenderer";
+                    std::string s = comp.value("sprite", "");
+                    if (o.contains("set") && o["set"].contains(key) &&
+                        o["set"][key].contains("sprite"))
+                        s = o["set"][key]["sprite"];
+                    if (!s.empty()) Sprite(s, x + cx, y + cy);
+                }
+        }
+    }
+
     void Object(const json& o) {
         if (!o.contains("position")) return;
         const float x = o["position"][0], y = o["position"][1];
@@ -111,7 +135,10 @@ public:
                 Cross(x, y - 0.75f, {0.1f, 0.7f, 0.1f, 1});
                 return;
             }
-            if (std::string s = TemplateSprite(o); !s.empty()) Sprite(s, x, y);
+            if (std::string s = TemplateSprite(o); !s.empty())
+                Sprite(s, x, y);
+            else
+                ChildSprites(o, x, y);
             return;
         }
         if (o.contains("components")) {
