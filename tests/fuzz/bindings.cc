@@ -1,8 +1,9 @@
 // A bindings.json over the shipped defaults, the way the loader reads the
 // player's file (which turns any exception into "file not used").
+#include "engine/input/bindings.h"
+
 #include <stdexcept>
 
-#include "engine/input/bindings.h"
 #include "fuzz/fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,8 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/null_audio_output.h"
+#include "engine/audio/source/audio_hook.h"
+#include "engine/core/input_state.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/runtime/boot.h"
+#include "engine/scene/data_error.h"
+#include "engine/scene/world.h"
 #include "platform/log.h"
 
 namespace kv::fuzz {
@@ -60,10 +65,13 @@ inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
 
 /// data/ with scenes and levels folders of its own: the shipped scenes and
 /// levels plus the ones a target writes; the rest links to the real folders.
+/// KAVELOR_FUZZ_DATA names another data folder: a long run keeps a copy that
+/// matches its binary while the source tree moves on.
 inline const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = [] {
         namespace fs = std::filesystem;
-        const fs::path src = KV_SOURCE_DATA_DIR;
+        const char* chosen = std::getenv("KAVELOR_FUZZ_DATA");
+        const fs::path src = chosen && *chosen ? chosen : KV_SOURCE_DATA_DIR;
         const fs::path d = WorkDir() / "data";
         fs::create_directories(d);
         for (auto& e : fs::directory_iterator(src)) {
@@ -74,6 +82,7 @@ inline const std::filesystem::path& DataDir() {
                 fs::create_directory_symlink(e.path(), d / name);
             }
         }
+        WriteFile(d / "scenes" / "fuzz_empty.json", R"({"objects": []})");
         return d;
     }();
     return dir;
@@ -91,6 +100,23 @@ inline Runtime& TheRuntime() {
         return r;
     }();
     return *rt;
+}
+
+/// Leaves the world as every input finds it: an empty scene, no sound, no
+/// key held. What an input builds is then freed by the same input, so
+/// libFuzzer's leak check (an input that ends with more allocations than
+/// frees is run again and the heap scanned) is left for real leaks.
+inline void EndInput() {
+    Runtime& rt = TheRuntime();
+    try {
+        rt.world->LoadSceneNow("fuzz_empty");
+    } catch (const DataError&) {
+    }
+    audio::Output().StopAll();
+    if (auto* recording = dynamic_cast<NullAudioOutput*>(&audio::Output()))
+        recording->ClearEvents();
+    InputState::ReleaseAll();
+    InputState::EndFrame();
 }
 
 }  // namespace kv::fuzz

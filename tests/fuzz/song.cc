@@ -1,5 +1,6 @@
 // A song text through the parser; short songs are rendered too.
 #include "engine/audio/music/song.h"
+
 #include "engine/audio/music/song_render.h"
 #include "fuzz/fuzz_world.h"
 

@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 3; ++i) rt.world->Tick(0.02);
     } catch (const DataError&) {
     }
+    fuzz::EndInput();
     return 0;
 }

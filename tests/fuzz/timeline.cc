@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     } catch (const DataError&) {
     }
-    InputState::ReleaseAll();
-    InputState::EndFrame();
+    fuzz::EndInput();
     return 0;
 }
