@@ -42,6 +42,19 @@ bool RastersOnCpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    // Hardware OpenGL on Linux goes through a DRM device (Mesa's drivers) or
+    // NVIDIA's own nodes; a machine or container with neither has no GPU.
+    std::error_code ec;
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/nvidia0"})
+        if (std::filesystem::exists(node, ec)) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool IsCpuRasteriser(std::string_view glRenderer) {
     // Mesa's software rasterisers (also under zink) and the old swrast.
     for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
@@ -63,7 +76,11 @@ std::unique_ptr<Video> Video::Open(const VideoOptions& o, std::string& error) {
     }
     SDL_SetWindowMinimumSize(v->window_, 320, 180);
     SetWindowIcon(v->window_);
-    if (!o.software) {
+    // Without a graphics device OpenGL can only be a software rasteriser,
+    // and opening one just to find that out costs half a second of start-up.
+    const bool noGpu = !o.keepCpuOpenGl && !HasGraphicsDevice();
+    if (noGpu && !o.software) Log("video: no graphics device, using the software renderer");
+    if (!o.software && !noGpu) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         v->renderer_ = SDL_CreateRenderer(v->window_, -1, rflags);

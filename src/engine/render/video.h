@@ -24,6 +24,9 @@ struct VideoOptions {
     std::string title = "Kavelor";
 };
 
+/// Whether the machine shows a graphics device OpenGL could run on (on Linux
+/// a DRM or NVIDIA device node); true where that cannot be told.
+bool HasGraphicsDevice();
 /// Whether an OpenGL driver of that name (GL_RENDERER) rasterises on the CPU.
 bool IsCpuRasteriser(std::string_view glRenderer);
 
