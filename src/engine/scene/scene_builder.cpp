@@ -177,12 +177,14 @@ GameObject* SceneBuilder::BuildTemplateInstance(const nlohmann::json& desc, Tran
     GameObject* obj = world_.CreateObject(tname, parent);
     built_.push_back(obj);
     {
-        nlohmann::json inner = *tdesc;
-        inner.erase("template");
-        // Build the template's content into `obj` itself.
+        // Built straight from the catalog's copy (it outlives the build):
+        // a copy per instance was a share of every level load.
+        const nlohmann::json& inner = *tdesc;
+        // Build the template's content into `obj` itself; its own "template"
+        // key, if any, is not read.
         DataContext tw{file_, tname, "", ""};
         for (auto& [key, v] : inner.items())
-            if (!kObjectKeys.count(key) || key == "set" || key == "place")
+            if (key != "template" && (!kObjectKeys.count(key) || key == "set" || key == "place"))
                 throw DataError(tw.Describe() + ": unknown key '" + key + "'");
         ApplyCommon(*obj, inner, tw);
         const bool active = inner.value("active", true);
