@@ -1,12 +1,13 @@
 """nui3: the thaw. Ground that sinks under your feet: slabs over a safe dip
 first, then chains of them over the void, slabs under machines' strikes, a
-sinking stair to a high ledge, and a lone slab that is a way down."""
+sinking stair to a high ledge, a lone slab that is a way down, and a ferry
+whose far end is a run of slabs over a staked pit."""
 from nui_common import (GROUND, TOP, OUT, bolt, machine, mover, nui_map, props, sinking,
                         snowfall, void)
 from nui_pits import dress_pits
 import os
 
-m = nui_map("nui3", 397)
+m = nui_map("nui3", 455)
 G = GROUND
 DEEP = -2.5  # a slab over the void sinks into the kill zone, and takes you along
 HOP = 9.0    # a running jump's length, landing to landing: one slab to the next
@@ -101,13 +102,28 @@ m.ground(far, far + 4, G)
 edge = far + 4
 far, xs = chain("End", edge, 1, land_gap=4.6)
 machine(m, "Machine5", xs[0] + 2, 7.5, delay=2.0)
+# 8. The thaw's last span: a ferry over a staked pit whose far side is three
+# slabs. Nothing to stand on past the ferry's end, so wait for it on the rock,
+# ride it out and run the slabs off its far end without a stop.
+m.ground(far, far + 14, G)
+m.coin_row(far + 2, far + 8, 2.6, step=2)
+m.point("checkpoint", far + 10, G)
+edge = far + 14
+void(m, edge, edge + 44)
+mover(m, "Ferry1", edge + 2.5, 1.75, (edge + 15.5, 1.75), speed=2.5)
+m.coins([(edge + 6, 3.2), (edge + 10, 3.2), (edge + 14, 3.2)])
+for i in range(3):
+    x = edge + 18 + HOP * i
+    drop(f"Thaw{i + 1}", x)
+    m.coins([(x - 2.2, G + 3.6), (x + 2, G + 0.8)])
+far = edge + 44
 m.ground(far, far + 46, G)
 m.coin_row(far + 6, far + 18, 2.6, step=2)
 m.point("pickup_coin_bag", far + 24, 3.0)
 m.point("gate", far + 36, G, name="ExitGate")
 m.wall(far + 44, far + 46, G, TOP)
 props(m, [(-3, G), (6, G), (18, G), (36, G), (80, G), (106, G), (152, G), (180, G),
-          (299, G), (far + 3, G), (far + 20, G), (far + 40, G)])
+          (299, G), (far - 54, G), (far + 3, G), (far + 20, G), (far + 40, G)])
 props(m, [(11, G), (92, G), (230, G), (far + 28, G)], kind="rock")
 props(m, [(33, G), (170, 9), (303, G)], kind="crystal")
 snowfall(m, 0)

@@ -42,5 +42,19 @@ hops(224.9, 4)                         # the far chain
 b.lift(267.6, 270.6, 8.6, 274.5)       # the lift up the icefall
 timed_hops(274.5, 275.0, 3, 301.0)     # slabs along the heights under Machine6
 timed_hops(309.0, 310.4, 4, 347.0)     # the last crossing under Machine4 and Machine5
+b.release("d", at=355.5, landed=True)   # on the rock: wait for Ferry1
+
+
+def ferry_and_thaw(w):
+    """Board Ferry1 at its near end, ride it out, run off where it docks
+    against Thaw1 and hop on over Thaw2 and Thaw3 to the gate road."""
+    b.hold("d", after=w + 2)
+    b.jump(at=356.2)
+    b.release("d", after=24)
+    b.hold("d", at=371.0)
+    hops(378.2, 3)
+
+
+b.timed(ferry_and_thaw, until=402.0, waits=range(0, 700, 4), landed=True)
 b.done("nui3")
 b.report(50)
