@@ -5,6 +5,15 @@
 #include "platform/time.h"
 
 namespace kv {
+namespace {
+
+bool IsInside(const GameObject* o, const GameObject* ancestor) {
+    for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+}  // namespace
 
 void GuideTrigger::Start() {
     action = imdone = canresume = false;
@@ -72,7 +81,14 @@ void HuongDan::OnTriggerEnter2D(Collider2D& other) {
     isActive = 2;
     trigger::Show(guid, true);
     Prefs::SetInt(nameGuild, 2);
-    Scene::Destroy(gameObject());
+    // A panel carried inside the hint must outlive the spent trigger: it
+    // closes itself later.
+    if (IsInside(guid.get(), gameObject())) {
+        trigger::DisableColliders(gameObject());
+        Scene::Destroy(this);
+    } else {
+        Scene::Destroy(gameObject());
+    }
 }
 
 void HuongDan::Reflect(ClassBuilder& b) {

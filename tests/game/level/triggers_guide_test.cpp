@@ -117,5 +117,33 @@ TEST_F(HintWorld, ShowsOnceWithoutPausingAndThePanelCloses) {
     EXPECT_FALSE(Scene::FindIncludingInactive("Panel")->activeSelf());
 }
 
+// As levels place it: the panel rides inside the hint, so the spent trigger
+// must not take the panel with it.
+TEST_F(TriggerWorld, AHintsOwnPanelStaysUpUntilItIsClosed) {
+    Load("a", R"({"objects": [
+        {"name": "Hint", "position": [0, 1], "components": [
+            {"type": "BoxCollider2D", "isTrigger": true, "size": [2, 3]},
+            {"type": "HuongDan", "guid": "Hint/Panel", "nameGuild": "HintWall"}],
+         "children": [
+            {"name": "Panel", "active": false, "components": [{"type": "Guid", "guid": "Hint/Panel"}]}]},
+        )" + StubPlayer(8, 1) +
+                  "]}");
+    Ticks(2);
+    MovePlayer({0, 1});
+    Ticks(2);
+    GameObject* panel = Scene::Find("Panel");
+    ASSERT_NE(panel, nullptr) << "the panel went with the trigger";
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(prefs.GetInt("HintWall", -1), 2);
+    MovePlayer({8, 1});
+    Ticks(2);
+    MovePlayer({0, 1});
+    Ticks(2);
+    EXPECT_TRUE(Scene::Find("Panel")->activeInHierarchy()) << "a second pass changes nothing";
+    panel->GetComponent<Guid>()->OnPress_IE();
+    Ticks(1);
+    EXPECT_EQ(Scene::FindIncludingInactive("Panel"), nullptr);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -22,7 +22,11 @@ m.wall(-8, -6, B, TOP)
 m.ground(-6, 50, 2, B)
 m.coin_row(3, 7, 2.6)
 m.rect("hint", 11.5, 12.5, 1.5, 5.5, name="HintDisguise", **{"HuongDan.nameGuild": "HintTruc13Disguise",
-       "Canvas/Box/Text:Text.text": "Disguise with L: a soldier walks past a stump. Hop over him."})
+       "Canvas/Box/Text:Text.text": "Disguise with L: a soldier walks past a stump. Hop over him.",
+       "Canvas/Box/Text:InputText.keyboard": "Disguise with L: a soldier walks past a stump. Hop over him.",
+       "Canvas/Box/Text:InputText.gamepad": "Disguise with Y: a soldier walks past a stump. Hop over him.",
+       "Canvas/Box/Text:InputText.touch": "Tap the leaf button to disguise: a soldier walks past a stump. Hop over him.",
+       "Canvas/Box/Text:InputText.mouse": "Click the leaf button to disguise: a soldier walks past a stump. Hop over him."})
 # 1. One patrol on open road.
 m.enemy("LinhCamKiem", "Patrol1", 30, 2, half=5, chase=7)
 hop(30, 2)

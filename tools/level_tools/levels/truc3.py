@@ -23,7 +23,11 @@ m.wall(-8, -6, B, TOP)
 m.ground(-6, 40, 0, B)
 m.coin_row(3, 7, 0.6)
 m.rect("hint", 8.5, 9.5, -0.5, 3.5, name="HintDash", **{"HuongDan.nameGuild": "HintTruc3Dash",
-       "Canvas/Box/Text:Text.text": "Dash with K: it cuts through a soldier. Throw shurikens with J."})
+       "Canvas/Box/Text:Text.text": "Dash with K: it cuts through a soldier. Throw shurikens with J.",
+       "Canvas/Box/Text:InputText.keyboard": "Dash with K: it cuts through a soldier. Throw shurikens with J.",
+       "Canvas/Box/Text:InputText.gamepad": "Dash with B: it cuts through a soldier. Throw shurikens with X.",
+       "Canvas/Box/Text:InputText.touch": "Tap the dash button: it cuts through a soldier. The star button throws shurikens.",
+       "Canvas/Box/Text:InputText.mouse": "Click the dash button: it cuts through a soldier. The star button throws shurikens."})
 m.coin_row(12, 18, 0.6, step=1.5)
 soldier("Soldier1", 26, 0)
 m.point("pickup_scroll", 35, 1.2, name="Scroll1")

@@ -57,7 +57,11 @@ m.point("checkpoint", 66, 2)
 guard("LinhGacKG", "Guard2", 78, 2, half=4, chase=6)
 # The first target: on the road before a gate; one shuriken opens the way.
 m.rect("hint", 79.5, 80.5, 1.5, 5.5, name="HintTarget", **{"HuongDan.nameGuild": "HintTruc4Target",
-       "Canvas/Box/Text:Text.text": "A straw target: hit it with a shuriken (J) and the gate opens."})
+       "Canvas/Box/Text:Text.text": "A straw target: hit it with a shuriken (J) and the gate opens.",
+       "Canvas/Box/Text:InputText.keyboard": "A straw target: hit it with a shuriken (J) and the gate opens.",
+       "Canvas/Box/Text:InputText.gamepad": "A straw target: hit it with a shuriken (X) and the gate opens.",
+       "Canvas/Box/Text:InputText.touch": "A straw target: hit it with a shuriken (the star button) and the gate opens.",
+       "Canvas/Box/Text:InputText.mouse": "A straw target: hit it with a shuriken (the star button) and the gate opens."})
 target("Target1", 85, 3, bamboo_gate("Gate1", 88, 2, 6), standing=True)
 # 3. A high road of platforms over a long pit; the scroll waits above the middle stone.
 m.rect("killzone", 90, 110, *KILL)
