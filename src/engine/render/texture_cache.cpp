@@ -14,7 +14,8 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Frames a resized copy may go undrawn before it is released (a few seconds:
+// Frames a resized copy, or a texture made on demand, may go undrawn before
+// it is released (a few seconds:
 // long enough to pass a stretch of level without its tiles, short enough
 // that another world's backdrops do not pile up).
 constexpr std::uint64_t kResizedIdleFrames = 300;
@@ -88,21 +89,53 @@ const SpriteTexture& TextureCache::White() {
     return white_;
 }
 
-const SpriteTexture* TextureCache::Get(std::string_view name) {
+const SpriteTexture* TextureCache::Measure(std::string_view name) {
     if (name.empty()) return nullptr;
     auto it = textures_.find(name);
     if (it == textures_.end())
         it = textures_.emplace(std::string(name), Upload(std::string(name))).first;
-    return it->second.texture ? &it->second : nullptr;
+    const SpriteTexture& t = it->second;
+    return t.texture || (onDemand() && t.image) ? &t : nullptr;
+}
+
+const SpriteTexture* TextureCache::Get(std::string_view name) {
+    const SpriteTexture* t = Measure(name);
+    return t && Pixels(*t) ? t : nullptr;
+}
+
+SDL_Texture* TextureCache::Pixels(const SpriteTexture& t) {
+    if (!onDemand()) return t.texture;
+    // Every sprite handed out is one of this cache's own, never const.
+    auto& own = const_cast<SpriteTexture&>(t);
+    if (own.texture) {
+        if (auto it = onDemand_.find(&own); it != onDemand_.end()) it->second = frame_;
+        return own.texture;
+    }
+    if (!own.image) return nullptr;
+    own.texture = MakePixels(*own.image, "a sprite");
+    if (!own.texture) {
+        own.image = nullptr;  // reported once; drawn no more
+        return nullptr;
+    }
+    onDemand_[&own] = frame_;
+    return own.texture;
+}
+
+size_t TextureCache::pixelsCount() const {
+    size_t n = 0;
+    for (const auto& [name, t] : textures_) n += t.texture != nullptr;
+    return n;
 }
 
 const SpriteTexture* TextureCache::Pressed(std::string_view name) {
     auto it = pressed_.find(name);
-    if (it != pressed_.end()) return it->second;
-    const std::string variant = std::string(name) + "_pressed";
-    const SpriteTexture* t = library_.Has(variant) ? Get(variant) : nullptr;
-    pressed_.emplace(std::string(name), t);
-    return t;
+    if (it == pressed_.end()) {
+        const std::string variant = std::string(name) + "_pressed";
+        it = pressed_.emplace(std::string(name), library_.Has(variant) ? Measure(variant) : nullptr)
+                 .first;
+    }
+    const SpriteTexture* t = it->second;
+    return t && Pixels(*t) ? t : nullptr;
 }
 
 SpriteTexture TextureCache::Upload(const std::string& name) {
@@ -113,7 +146,7 @@ SpriteTexture TextureCache::Upload(const std::string& name) {
     }
     const art::Image& img = s->image;
     if (img.empty()) return {};
-    SpriteTexture out = Make(img, name);
+    SpriteTexture out = onDemand() ? Measured(img) : Make(img, name);
     out.pivotX = s->pivotX * img.width();
     out.pivotY = s->pivotY * img.height();
     out.pixelsPerUnit = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 64.0f;
@@ -121,34 +154,44 @@ SpriteTexture TextureCache::Upload(const std::string& name) {
     return out;
 }
 
-SpriteTexture TextureCache::Make(const art::Image& img, const std::string& name) {
+SpriteTexture TextureCache::Measured(const art::Image& img) const {
     SpriteTexture out;
     out.width = img.width();
     out.height = img.height();
-    out.texture =
+    out.premultiplied = premultiplied_;
+    out.blend = premultiplied_ ? premulMode_ : SDL_BLENDMODE_BLEND;
+    TextureCoverage cover = MeasureCoverage(img);
+    out.visible = cover.visible;
+    out.opaque = cover.opaque;
+    out.pieces = std::move(cover.pieces);
+    return out;
+}
+
+SDL_Texture* TextureCache::MakePixels(const art::Image& img, const std::string& name) const {
+    SDL_Texture* tex =
         SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
-    if (!out.texture) {
+    if (!tex) {
         LogWarning("render: cannot create the texture of '" + name + "': " + SDL_GetError());
-        return out;
+        return nullptr;
     }
     // RGBA32 is r, g, b, a in memory order, the layout of Rgba8.
     if (premultiplied_) {
-        SDL_UpdateTexture(out.texture, nullptr, img.pixels().data(), img.width() * 4);
-        out.blend = premulMode_;
-        out.premultiplied = true;
+        SDL_UpdateTexture(tex, nullptr, img.pixels().data(), img.width() * 4);
+        SDL_SetTextureBlendMode(tex, premulMode_);
     } else {
         std::vector<art::Rgba8> straight = img.Unpremultiplied();
         if (format_ != SDL_PIXELFORMAT_RGBA32)
             SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, straight.data(),
                               img.width() * 4, format_, straight.data(), img.width() * 4);
-        SDL_UpdateTexture(out.texture, nullptr, straight.data(), img.width() * 4);
-        out.blend = SDL_BLENDMODE_BLEND;
+        SDL_UpdateTexture(tex, nullptr, straight.data(), img.width() * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureBlendMode(out.texture, out.blend);
-    TextureCoverage cover = MeasureCoverage(img);
-    out.visible = cover.visible;
-    out.opaque = cover.opaque;
-    out.pieces = std::move(cover.pieces);
+    return tex;
+}
+
+SpriteTexture TextureCache::Make(const art::Image& img, const std::string& name) {
+    SpriteTexture out = Measured(img);
+    out.texture = MakePixels(img, name);
     return out;
 }
 
@@ -178,6 +221,14 @@ const SpriteTexture* TextureCache::Resized(const SpriteTexture& base, float widt
 
 void TextureCache::EndFrame() {
     ++frame_;
+    for (auto it = onDemand_.begin(); it != onDemand_.end();) {
+        if (frame_ - it->second > kResizedIdleFrames) {
+            Release(*it->first);
+            it = onDemand_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = resized_.begin(); it != resized_.end();) {
         if (frame_ - it->second.lastUsed > kResizedIdleFrames) {
             Release(it->second.texture);

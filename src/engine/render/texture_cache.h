@@ -9,7 +9,11 @@
 // fastest in the window's own pixel format: there textures are uploaded in
 // that format, and a sprite drawn at a steady size gets a copy resized and
 // mirrored once to what it covers on screen (`Resized`), rebuilt when that
-// size changes (a window resize) and dropped when no longer drawn.
+// size changes (a window resize) and dropped when no longer drawn. There a
+// sprite's texture at its own size is made only when something draws it at
+// that size (`Pixels`), and let go again when nothing has for a while: the
+// layers and tiles of a level draw only their resized copies, and their art
+// stays in the art library to make either again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,6 +34,9 @@ class Image;
 namespace kv::render {
 
 struct SpriteTexture {
+    /// The pixels at the sprite's own size. With the software renderer null
+    /// until something draws it at that size: draw through
+    /// `TextureCache::Pixels`.
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     /// Origin from the top-left, in image pixels.
@@ -63,9 +70,16 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The texture of a named sprite, or null for an unknown name (reported
-    /// once) or an empty one.
+    /// The texture of a named sprite, ready to draw at its own size, or null
+    /// for an unknown name (reported once) or an empty one.
     const SpriteTexture* Get(std::string_view name);
+    /// Like `Get`, but only the sprite's size and coverage: its pixels at its
+    /// own size may not be made yet, for a draw that may only need a resized
+    /// copy; draw it through `Pixels`.
+    const SpriteTexture* Measure(std::string_view name);
+    /// The texture of one of this cache's sprites at its own size, made now
+    /// if it was never made or was let go; null if it cannot be made.
+    SDL_Texture* Pixels(const SpriteTexture& t);
     /// The pressed look of a sprite ("<name>_pressed"), or null when the art
     /// has none. Remembered per name, so asking every frame costs no string.
     const SpriteTexture* Pressed(std::string_view name);
@@ -81,9 +95,12 @@ public:
     /// for another size replaces it.
     const SpriteTexture* Resized(const SpriteTexture& base, float width, float height,
                                  SDL_RendererFlip flip);
-    /// Once a frame: resized copies not drawn for a while are released.
+    /// Once a frame: resized copies, and textures made on demand, not drawn
+    /// for a while are released.
     void EndFrame();
     size_t resizedCount() const { return resized_.size(); }
+    /// Sprites whose texture at their own size is held now.
+    size_t pixelsCount() const;
     /// A 1x1 white texture for plain rectangles and coloured panels.
     const SpriteTexture& White();
     bool premultipliedBlending() const { return premultiplied_; }
@@ -93,6 +110,13 @@ private:
     SpriteTexture Upload(const std::string& name);
     // A texture of `img` (premultiplied) with its coverage measured.
     SpriteTexture Make(const art::Image& img, const std::string& name);
+    // The coverage and blending of `img`, without pixels.
+    SpriteTexture Measured(const art::Image& img) const;
+    // The pixels of `img` as a texture for this renderer.
+    SDL_Texture* MakePixels(const art::Image& img, const std::string& name) const;
+    // Whether sprites' own-size textures wait until drawn (the software
+    // renderer, where most draws use resized copies).
+    bool onDemand() const { return resizesOnce_; }
 
     struct ResizedCopy {
         float width = 0, height = 0;
@@ -111,6 +135,8 @@ private:
     std::uint64_t frame_ = 0;
     std::map<std::pair<const SpriteTexture*, int>, ResizedCopy> resized_;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
+    // Textures made on demand, with the frame they were last drawn in.
+    std::map<SpriteTexture*, std::uint64_t> onDemand_;
     std::map<std::string, const SpriteTexture*, std::less<>> pressed_;
     SpriteTexture white_;
 };

@@ -31,7 +31,7 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
             ++stats_.culled;
             continue;
         }
-        const SpriteTexture* tex = textures_.Get(tile.sprite);
+        const SpriteTexture* tex = textures_.Measure(tile.sprite);
         if (!tex) continue;
         const float ppu = camera_.PixelsPerUnit() / tex->pixelsPerUnit;
         DrawItem it;
@@ -39,7 +39,6 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
         it.order = run.sortingOrder;
         it.seq = seq * 4;
         it.sub = sub;
-        it.texture = tex->texture;
         it.premultiplied = tex->premultiplied;
         it.dst.w = tex->width * ppu * std::fabs(scale.x);
         it.dst.h = tex->height * ppu * std::fabs(scale.y);
@@ -65,6 +64,8 @@ void WorldRenderer::AddTileRun(const TileRun& run, const GameObject& obj, std::u
             ++stats_.culled;
             continue;
         }
+        if (!resized) it.texture = textures_.Pixels(*tex);
+        if (!it.texture) continue;
         items_.push_back(it);
     }
 }

@@ -55,7 +55,8 @@ bool WorldRenderer::UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 sca
     // as it is, 1:1.
     const bool asItIs = w == tex->width && h == tex->height && it.flip == SDL_FLIP_NONE;
     const SpriteTexture* resized = asItIs ? tex : textures_.Resized(*tex, exactW, exactH, it.flip);
-    if (!resized) return false;
+    SDL_Texture* pixels = !resized ? nullptr : asItIs ? textures_.Pixels(*tex) : resized->texture;
+    if (!pixels) return false;
     // The copy's pixels hold the item at its exact scale from its top-left
     // corner; rounded up, the last column or row may reach a little further.
     end = {static_cast<int>(std::lround((it.dst.x + it.dst.w) * outputScale)),
@@ -65,7 +66,7 @@ bool WorldRenderer::UseResized(DrawItem& it, const SpriteTexture*& tex, Vec3 sca
     it.dst.w *= kx;
     it.dst.h *= ky;
     it.centre = {it.centre.x * kx, it.centre.y * ky};
-    it.texture = resized->texture;
+    it.texture = pixels;
     it.premultiplied = resized->premultiplied;
     it.flip = SDL_FLIP_NONE;  // mirrored in the copy
     tex = resized;

@@ -146,7 +146,8 @@ void WorldRenderer::Render(World& world, float outputScale) {
 void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, std::uint32_t seq,
                               float outputScale) {
     if (sr.sprite.empty() || sr.color.a <= 0.0f) return;
-    const SpriteTexture* tex = textures_.Get(sr.sprite);
+    // Its pixels at their own size are made only if no resized copy serves.
+    const SpriteTexture* tex = textures_.Measure(sr.sprite);
     if (!tex) return;
     const Transform& t = obj.transform();
     const Vec3 scale = t.lossyScale();
@@ -156,7 +157,6 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
     it.layer = sr.sortingLayerIndex();
     it.order = sr.sortingOrder;
     it.seq = seq * 4;
-    it.texture = tex->texture;
     it.premultiplied = tex->premultiplied;
     it.dst.w = tex->width * ppu * std::fabs(scale.x);
     it.dst.h = tex->height * ppu * std::fabs(scale.y);
@@ -190,6 +190,8 @@ void WorldRenderer::AddSprite(const SpriteRenderer& sr, const GameObject& obj, s
         ++stats_.culled;
         return;
     }
+    if (!resized) it.texture = textures_.Pixels(*tex);
+    if (!it.texture) return;
     if (!sr.material.values().empty()) {
         it.shineWidth = sr.material.Get("_Width");
         it.shineTime = sr.material.Get("_TimeController");

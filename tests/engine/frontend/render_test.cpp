@@ -424,6 +424,40 @@ TEST_F(RenderTest, ResizedCopiesFollowTheWindowAndAreReleasedWhenUnused) {
     EXPECT_EQ(textures_->resizedCount(), 0u);
 }
 
+// The software renderer makes a sprite's texture at its own size only for a
+// sprite drawn at that size (turned, here), lets it go when unused and makes
+// it again when needed; the picture stays the same throughout.
+TEST_F(RenderTest, OwnSizeTexturesAreMadeWhenDrawnAndLetGoWhenUnused) {
+    OpenWindow(1280, 720, true);
+    Load("a", Backdrop(0.0f));
+    auto first = Frame("first");
+    EXPECT_EQ(world_->stats().scaled, 0);
+    EXPECT_GT(textures_->resizedCount(), 0u);
+    // Only sprites already at their size on screen are drawn as they are.
+    const size_t asTheyAre = textures_->pixelsCount();
+    EXPECT_LT(asTheyAre, textures_->size() / 2);
+    Load("b", OneSprite("truc_platform", "", R"(, "rotation": [0, 0, 90])"));
+    const Box turned = Drawn(*Frame("turned"));
+    EXPECT_EQ(textures_->pixelsCount(), asTheyAre + 1);
+    EXPECT_FALSE(turned.empty());
+    EXPECT_GT(turned.height(), turned.width());
+    Load("c", R"({"objects": [{"name": "Cam", "tag": "Cam", "position": [0, 0, -10]}]})");
+    for (int i = 0; i < 400; ++i) world_->Render(*world, video_->OutputScale());
+    EXPECT_EQ(textures_->pixelsCount(), 0u);
+    Load("b", OneSprite("truc_platform", "", R"(, "rotation": [0, 0, 90])"));
+    EXPECT_EQ(Drawn(*Frame("turned_again")).width(), turned.width());
+    Load("a", Backdrop(0.0f));
+    auto again = Frame("again");
+    ASSERT_EQ(again->width(), first->width());
+    long differ = 0;
+    for (int y = 0; y < first->height(); ++y)
+        for (int x = 0; x < first->width(); ++x) {
+            const SDL_Color p = first->At(x, y), q = again->At(x, y);
+            differ += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(RenderTest, TouchPositionsMapThroughTheLetterbox) {
     OpenWindow(900, 800);  // 900x506 screen between bars of 147 px
     float x = 0, y = 0;
