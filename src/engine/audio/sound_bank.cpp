@@ -208,9 +208,11 @@ SoundBank::~SoundBank() {
         std::lock_guard lock(mu_);
         closing_ = true;
         queue_.clear();
+        songQueue_.clear();
     }
     work_.notify_all();
     if (worker_.joinable()) worker_.join();
+    if (songWorker_.joinable()) songWorker_.join();
 }
 
 void SoundBank::SetSongCache(audio::SongCache cache) {
@@ -322,8 +324,7 @@ SoundBank::SongStream SoundBank::StreamSong(std::string_view name) {
         return {SongStream::State::Ready, it->second};
     // Asked for now: ahead of the songs being warmed.
     if (warm_.empty() || warm_.front() != name) warm_.emplace_front(name);
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-    work_.notify_one();
+    Wake(true);
     return {SongStream::State::Pending, {}};
 }
 
@@ -366,6 +367,7 @@ const PcmClip* SoundBank::Get(std::string_view name) {
         return Lookup(name, known);
     }
     std::erase(queue_, name);
+    std::erase(songQueue_, name);
     lock.unlock();
     Rendered r = Render(name);
     lock.lock();
@@ -381,11 +383,11 @@ const PcmClip* SoundBank::TryGet(std::string_view name) {
         Keep(std::string(name), Render(name));  // no work: just the warning
         return Lookup(name, known);
     }
-    if (!rendering_.count(name) && std::find(queue_.begin(), queue_.end(), name) == queue_.end()) {
+    std::deque<std::string>& queue = QueueOf(name);
+    if (!rendering_.count(name) && std::find(queue.begin(), queue.end(), name) == queue.end()) {
         // Asked for now: ahead of whatever the scene load queued.
-        queue_.emplace_front(name);
-        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-        work_.notify_one();
+        queue.emplace_front(name);
+        Wake(&queue == &songQueue_);
     }
     return nullptr;
 }
@@ -397,17 +399,24 @@ bool SoundBank::Failed(std::string_view name) {
 
 void SoundBank::Prefetch(const std::vector<std::string>& names) {
     std::lock_guard lock(mu_);
-    bool added = false;
     for (const std::string& n : names) {
-        if (!FindEntry(n) || cache_.count(n) || failed_.count(n) || rendering_.count(n) ||
-            std::find(queue_.begin(), queue_.end(), n) != queue_.end())
-            continue;
-        queue_.push_back(n);
-        added = true;
+        if (!FindEntry(n) || cache_.count(n) || failed_.count(n) || rendering_.count(n)) continue;
+        std::deque<std::string>& queue = QueueOf(n);
+        if (std::find(queue.begin(), queue.end(), n) != queue.end()) continue;
+        queue.push_back(n);
+        Wake(&queue == &songQueue_);
     }
-    if (!added) return;
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-    work_.notify_one();
+}
+
+std::deque<std::string>& SoundBank::QueueOf(std::string_view name) {
+    const Entry* entry = FindEntry(name);
+    return entry && entry->recipe ? queue_ : songQueue_;
+}
+
+void SoundBank::Wake(bool songs) {
+    std::thread& worker = songs ? songWorker_ : worker_;
+    if (!worker.joinable()) worker = std::thread([this, songs] { WorkerLoop(songs); });
+    work_.notify_all();
 }
 
 void SoundBank::WarmSongCache() {
@@ -415,18 +424,18 @@ void SoundBank::WarmSongCache() {
     if (!songCache_.enabled()) return;
     for (const Entry& e : kEntries)
         if (!e.recipe) warm_.emplace_back(e.info.name);
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-    work_.notify_one();
+    Wake(true);
 }
 
-void SoundBank::WorkerLoop() {
+void SoundBank::WorkerLoop(bool songs) {
     // Behind the game: synthesis must not take the main thread's core.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    std::deque<std::string>& queue = songs ? songQueue_ : queue_;
     std::unique_lock lock(mu_);
     for (;;) {
-        work_.wait(lock, [&] { return closing_ || !queue_.empty() || !warm_.empty(); });
+        work_.wait(lock, [&] { return closing_ || !queue.empty() || (songs && !warm_.empty()); });
         if (closing_) return;
-        if (queue_.empty()) {
+        if (queue.empty()) {
             const std::string name = std::move(warm_.front());
             warm_.pop_front();
             if (onDisk_.count(name) || failed_.count(name) || notOnDisk_.count(name)) continue;
@@ -442,8 +451,8 @@ void SoundBank::WorkerLoop() {
                 notOnDisk_.insert(name);
             continue;
         }
-        std::string name = std::move(queue_.front());
-        queue_.pop_front();
+        std::string name = std::move(queue.front());
+        queue.pop_front();
         if (cache_.count(name) || failed_.count(name)) continue;
         rendering_.insert(name);
         lock.unlock();
@@ -452,7 +461,7 @@ void SoundBank::WorkerLoop() {
         Keep(name, std::move(r));
         rendering_.erase(name);
         done_.notify_all();
-        if (queue_.empty()) {
+        if (queue.empty()) {
             // Synthesis leaves its float buffers freed between the clips it
             // keeps; hand those pages back rather than hold them all run.
             lock.unlock();
@@ -505,6 +514,7 @@ double SoundBank::Duration(std::string_view name) {
 void SoundBank::Release(std::string_view name) {
     std::lock_guard lock(mu_);
     std::erase(queue_, name);
+    std::erase(songQueue_, name);
     if (auto it = cache_.find(name); it != cache_.end()) cache_.erase(it);
     if (auto it = failed_.find(name); it != failed_.end()) failed_.erase(it);
 }

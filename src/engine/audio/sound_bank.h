@@ -5,8 +5,10 @@
 // deterministic, so a clip's bytes never change between runs or machines.
 //
 // A frame must never wait for synthesis: players ask with TryGet, which
-// hands the work to the bank's worker thread, and scenes Prefetch what they
-// name when they load. Get renders on the caller's thread (tests, tools).
+// hands the work to one of the bank's two worker threads (effects, which take
+// milliseconds, and songs, which take seconds, so an effect never waits
+// behind a song), and scenes Prefetch what they know they need. Get renders
+// on the caller's thread (tests, tools).
 // Lengths come from a stored table, so they never need a render either.
 #include <condition_variable>
 #include <deque>
@@ -117,7 +119,12 @@ private:
     /// With mu_ held: the cached clip, or null after logging a failure once.
     const PcmClip* Lookup(std::string_view name, bool& known);
     void Keep(const std::string& name, Rendered r);
-    void WorkerLoop();
+    /// The worker of effects, or with `songs` of songs (to memory, then to disk).
+    void WorkerLoop(bool songs);
+    /// With mu_ held: the queue a clip's render waits in.
+    std::deque<std::string>& QueueOf(std::string_view name);
+    /// With mu_ held: starts a worker if needed and tells it of new work.
+    void Wake(bool songs);
 
     std::string musicDir_;
     audio::SongCache songCache_;
@@ -127,12 +134,14 @@ private:
     std::map<std::string, std::unique_ptr<PcmClip>, std::less<>> cache_;
     std::map<std::string, double, std::less<>> durations_;
     std::map<std::string, std::string, std::less<>> failed_;  // name -> message not yet logged
-    std::deque<std::string> queue_;
+    std::deque<std::string> queue_;                           // effects to synthesise
+    std::deque<std::string> songQueue_;                       // songs to hold in memory
     std::deque<std::string> warm_;                            // songs to put in the song cache
     std::map<std::string, std::string, std::less<>> onDisk_;  // song -> its cache file
     std::set<std::string, std::less<>> notOnDisk_;            // the song cache could not take these
     std::set<std::string, std::less<>> rendering_;            // taken by the worker
-    std::thread worker_;
+    std::thread worker_;                                      // effects
+    std::thread songWorker_;                                  // songs
     bool closing_ = false;
 };
 

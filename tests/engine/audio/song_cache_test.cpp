@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_system.h"
@@ -132,6 +134,31 @@ TEST_F(SongCacheTest, WarmingPutsEverySongOnDiskAndKeepsNoneInMemory) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(FilesInCache(), 1u);  // the one song of this music folder
     EXPECT_EQ(bank.CachedCount(), 0u);
+}
+
+// Songs render on a worker of their own: an effect asked for while a song
+// is being put on disk is ready long before the song.
+TEST_F(SongCacheTest, AnEffectIsNotHeldUpBehindASong) {
+    std::string text =
+        "tempo 120\nscale D4 yo\nloop on\ntrack lead flute\ntrack pad pad\n"
+        "pattern lead a 0 2 4 2 0 2 4 2\npattern pad a 0+2+4 - - - - - - -\n"
+        "section A\n  lead a\n  pad a\nend\nplay";
+    for (int i = 0; i < 12; ++i) text += " A";
+    Song(text + "\n");
+    SoundBank bank(music_.string());
+    bank.SetSongCache(audio::SongCache(cache_.path()));
+    ASSERT_EQ(bank.StreamSong("theme_nui").state, SoundBank::SongStream::State::Pending);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the song under way
+    ASSERT_EQ(bank.TryGet("coin_1"), nullptr);
+    const PcmClip* coin = nullptr;
+    for (int i = 0; i < 500 && !coin; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        coin = bank.TryGet("coin_1");
+    }
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(bank.StreamSong("theme_nui").state, SoundBank::SongStream::State::Pending)
+        << "the effect waited for the song";
+    EXPECT_EQ(coin->samples, SoundBank().Get("coin_1")->samples);
 }
 
 class ScenePrefetch : public test::WorldFixture {};
