@@ -40,7 +40,8 @@ public:
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
     virtual void Update(double realDt) = 0;
-    /// Clips a scene names, so they are ready before it asks for them.
+    /// Clips a scene names: the output readies what takes long to make
+    /// (songs) and may let go of what the previous scene named.
     virtual void Prefetch(const std::vector<std::string>& /*clips*/) {}
 };
 

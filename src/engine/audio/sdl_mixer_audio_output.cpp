@@ -62,7 +62,8 @@ SdlMixerAudioOutput::~SdlMixerAudioOutput() {
 
 void SdlMixerAudioOutput::Prefetch(const std::vector<std::string>& clips) {
     // A new scene: effects the last one named but nobody played, and this one
-    // does not name, are let go. What played stays, as code may play it again.
+    // does not name, are let go (a clip asked for but never heard). What
+    // played stays, as code may play it again.
     const std::set<std::string, std::less<>> next(clips.begin(), clips.end());
     for (const std::string& name : named_) {
         if (next.count(name) || played_.count(name)) continue;
@@ -82,7 +83,16 @@ void SdlMixerAudioOutput::Prefetch(const std::vector<std::string>& clips) {
         bank_.Release(name);
     }
     named_ = next;
-    bank_.Prefetch(clips);
+    // Effects are synthesised when first played: a few milliseconds on the
+    // worker, which the voice waits for, instead of every effect a scene
+    // names held from its start (most of a level's are never heard in a
+    // visit). Jingles may need a song rendered, far longer: asked for now.
+    std::vector<std::string> songs;
+    for (const std::string& name : clips) {
+        const ClipInfo* info = SoundBank::Find(name);
+        if (info && info->kind == ClipKind::Jingle) songs.push_back(name);
+    }
+    bank_.Prefetch(songs);
 }
 
 Mix_Chunk* SdlMixerAudioOutput::ChunkFor(const ChunkKey& key) {
@@ -177,19 +187,19 @@ void SdlMixerAudioOutput::EndStream(Voice& v) {
     streamVoice_ = 0;
 }
 
-bool SdlMixerAudioOutput::Start(int id, Voice& v) {
+SdlMixerAudioOutput::Started SdlMixerAudioOutput::Start(int id, Voice& v) {
     if (v.streamed) {
-        if (StartStream(v)) return true;
-        if (v.streamed) return false;  // its file is still being rendered
+        if (StartStream(v)) return Started::Yes;
+        if (v.streamed) return Started::Waiting;  // its file is still being rendered
     }
     Mix_Chunk* chunk = ChunkFor(v.key);
-    if (!chunk) return false;
+    if (!chunk) return Started::Waiting;
     const int channel = FreeChannel();
-    if (channel < 0) return false;
+    if (channel < 0) return Started::Refused;
     ApplyVolume(channel, v.volume);
     if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) {
         LogWarning("audio: cannot play '" + v.key.first + "': " + Mix_GetError());
-        return false;
+        return Started::Refused;
     }
     if (auto old = channelVoice_.find(channel); old != channelVoice_.end() && old->second != id) {
         const ChunkKey oldKey = voices_[old->second].key;
@@ -200,7 +210,7 @@ bool SdlMixerAudioOutput::Start(int id, Voice& v) {
     played_.insert(v.key.first);
     v.order = started_++;
     channelVoice_[channel] = id;
-    return true;
+    return Started::Yes;
 }
 
 int SdlMixerAudioOutput::Play(std::string_view clip, float volume, bool loop, float pitch) {
@@ -219,11 +229,12 @@ int SdlMixerAudioOutput::Play(std::string_view clip, float volume, bool loop, fl
         v.streamed = true;
         streamVoice_ = id;
     }
-    if (Start(id, v)) {
+    const Started started = Start(id, v);
+    if (started == Started::Yes) {
         voices_[id] = std::move(v);
         return id;
     }
-    if (bank_.Failed(clip) || (!v.streamed && ChunkFor(v.key) && !loop)) {
+    if (bank_.Failed(clip) || (started == Started::Refused && !loop)) {
         EndStream(v);
         return 0;  // broken, or no channel
     }
@@ -324,7 +335,7 @@ void SdlMixerAudioOutput::Update(double realDt) {
         v.waited += realDt;
         // A one-shot heard late would be out of place: it is dropped.
         const bool stale = !v.loop && v.waited > kOneShotPatience;
-        if (bank_.Failed(v.key.first) || stale || (!Start(it->first, v) && ChunkFor(v.key))) {
+        if (bank_.Failed(v.key.first) || stale || Start(it->first, v) == Started::Refused) {
             ended.push_back(v.key);
             it = voices_.erase(it);
             continue;

@@ -63,7 +63,12 @@ private:
     SdlMixerAudioOutput(SoundBank& bank, int channels, bool nativeFormat);
     /// The chunk when the clip is ready, else null (never waits).
     Mix_Chunk* ChunkFor(const ChunkKey& key);
-    bool Start(int id, Voice& v);
+    enum class Started {
+        Yes,
+        Waiting,  // its clip or file is not ready yet
+        Refused,  // ready, but no channel took it
+    };
+    Started Start(int id, Voice& v);
     /// Starts a streamed voice when its file is ready; false while it is not.
     /// A song that cannot stream is turned into a chunk voice.
     bool StartStream(Voice& v);

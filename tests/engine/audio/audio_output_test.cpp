@@ -292,6 +292,39 @@ TEST_F(SdlOutput, ThemesStreamFromTheSongCacheAndHoldNoSamples) {
     std::filesystem::remove_all(root);
 }
 
+// A scene load asks for its jingles at once (they may need a song rendered)
+// and leaves its effects until they are played: the first play waits for the
+// worker, counting as playing, and then sounds.
+TEST_F(SdlOutput, ASceneAsksForItsJinglesAndSynthesisesEffectsWhenFirstPlayed) {
+    UseDriver("dummy");
+    const auto music =
+        std::filesystem::temp_directory_path() / ("kv_audio_lazy_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(music);
+    std::ofstream(music / "jingle_lives.txt")
+        << "tempo 120\nscale D4 yo\nloop off\ntrack lead flute\n"
+           "pattern lead a 0 2 4\nsection A\n  lead a\nend\nplay A\n";
+    SoundBank bank(music.string());
+    auto out = SdlMixerAudioOutput::Open(bank, 4);
+    ASSERT_NE(out, nullptr);
+    out->Prefetch({"coin_1", "jingle_lives"});
+    for (int i = 0; i < 500 && bank.CachedCount() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(bank.CachedCount(), 1u);
+    EXPECT_NE(bank.TryGet("jingle_lives"), nullptr) << "the jingle is ready";
+    const int coin = out->Play("coin_1", 1.0f, false);
+    ASSERT_GT(coin, 0);
+    EXPECT_TRUE(out->IsPlaying(coin));
+    for (int i = 0; i < 500 && out->ChunkCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.0);
+    }
+    EXPECT_EQ(out->ChunkCount(), 1u) << "the coin never sounded";
+    EXPECT_TRUE(out->IsPlaying(coin));
+    EXPECT_EQ(bank.CachedCount(), 2u);
+    out.reset();
+    std::filesystem::remove_all(music);
+}
+
 // A scene load lets go of what the last scene named but never played and the
 // new one does not name; what played stays, and what the new scene names.
 TEST_F(SdlOutput, ASceneLoadReleasesEffectsNobodyPlayed) {

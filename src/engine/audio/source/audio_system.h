@@ -1,8 +1,9 @@
 #pragma once
 // Advances the sound output once per frame on real time and keeps the
 // volume of playing sources in step with their `volume` and `mute` fields.
-// When a scene comes in it hands the output every effect the scene's
-// components name, so they are synthesised before anyone plays them.
+// When a scene comes in it hands the output every clip the scene's
+// components name: what the output should have ready, and what it may let
+// go of from the scene before.
 #include <string>
 #include <vector>
 
