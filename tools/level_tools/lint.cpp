@@ -369,8 +369,12 @@ std::vector<std::string> LintLevel(const tiled::Map& map, const json& scene,
 
     // Every column where a fall does not meet ground inside the view needs a
     // kill zone just below the view's bottom, so a fall kills as it leaves the screen.
+    // Beyond the outermost solids (the end walls) lies only scenery.
+    float playX0 = mapX1, playX1 = mapX0;
+    for (auto& s : solids) playX0 = std::min(playX0, s.x0), playX1 = std::max(playX1, s.x1);
     int reported = 0;
-    for (float x = mapX0 + 0.25f; x < mapX1 && reported < 5; x += 0.5f) {
+    for (float x = std::max(mapX0, playX0) + 0.25f; x < std::min(mapX1, playX1) && reported < 5;
+         x += 0.5f) {
         float lowest = 1e9f;
         for (auto& s : solids)
             if (s.Spans(x)) lowest = std::min(lowest, s.y0);

@@ -17,6 +17,10 @@ import json
 TILE = 64
 GID = {"edge_l": 1, "top": 2, "edge_r": 3, "side_l": 4, "fill": 5, "side_r": 6,
        "wall": 7, "plat_l": 8, "plat_m": 9, "plat_r": 10, "pit_mist": 11, "pit_stakes": 12}
+_GROUND = {GID[k] for k in ("edge_l", "top", "edge_r", "side_l", "fill", "side_r")}
+# Columns of ground laid beyond each end of a level: wide enough that no view
+# (the widest window, the camera led 3 units ahead) reaches past them.
+MARGIN = 24
 
 
 def _ptype(v):
@@ -160,27 +164,64 @@ class Map:
             self.point("pickup_coin", x, y)
             x += step
 
+    # --- margins -------------------------------------------------------
+    def _ground_top(self, cx):
+        """The top row (index from the map's top) of the ground in column cx, or None."""
+        for cy in range(self.h):
+            if self.cells[cy * self.w + cx] in _GROUND:
+                return cy
+        return None
+
+    def _margin_column(self, inward):
+        """The ground beyond an end wall: the nearest ground inside carried on outward, so a
+        camera at the level's start or end shows earth there, not the void under the sky."""
+        for cx in inward:
+            top = self._ground_top(cx)
+            if top is not None:
+                return [0] * top + [GID["top"]] + [GID["fill"]] * (self.h - top - 1)
+        return [0] * self.h
+
+    def _with_margins(self, layer, fill_left, fill_right):
+        out = []
+        for cy in range(self.h):
+            row = layer[cy * self.w:(cy + 1) * self.w]
+            out += [fill_left[cy]] * MARGIN + row + [fill_right[cy]] * MARGIN
+        return out
+
     # --- file ----------------------------------------------------------
     def to_json(self):
-        pits = self._dress_pits()
-        layers = [
-            {"data": self.cells, "height": self.h, "id": 1, "name": "terrain", "opacity": 1,
-             "type": "tilelayer", "visible": True, "width": self.w, "x": 0, "y": 0},
-            {"draworder": "topdown", "id": 2, "name": "objects", "objects": self.objects,
-             "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}]
+        left = self._margin_column(range(self.w))
+        right = self._margin_column(range(self.w - 1, -1, -1))
+        blank = [0] * self.h
+        cells = self._with_margins(self.cells, blank, blank)
+        margins = self._with_margins([0] * (self.w * self.h), left, right)
+        pits = self._with_margins(self._dress_pits(), blank, blank)
+        w = self.w + 2 * MARGIN
+        objects = [dict(o, x=round(o["x"] + MARGIN * TILE, 3)) for o in self.objects]
+        map_props = dict(self.props, originX=float(self.ox - MARGIN))
+
+        def tiles(lid, name, data, **extra):
+            return dict({"data": data, "height": self.h, "id": lid, "name": name, "opacity": 1,
+                         "type": "tilelayer", "visible": True, "width": w, "x": 0, "y": 0},
+                        **extra)
+
+        layers = [tiles(1, "terrain", cells)]
         if any(pits):
-            layers.insert(1, {"data": pits, "height": self.h, "id": 3, "name": "pits",
-                              "opacity": 1, "type": "tilelayer", "visible": True,
-                              "width": self.w, "x": 0, "y": 0})
+            layers.append(tiles(3, "pits", pits))
+        # Drawn but never solid: the ground beyond the end walls changes no collider.
+        layers.append(tiles(4, "margins", margins,
+                            properties=[{"name": "decoration", "type": "bool", "value": True}]))
+        layers.append({"draworder": "topdown", "id": 2, "name": "objects", "objects": objects,
+                       "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0})
         return {
             "compressionlevel": -1, "height": self.h, "infinite": False,
             "layers": layers,
-            "nextlayerid": 4 if any(pits) else 3, "nextobjectid": self.next_id,
+            "nextlayerid": 5, "nextobjectid": self.next_id,
             "orientation": "orthogonal",
-            "properties": props(self.props), "renderorder": "right-down",
+            "properties": props(map_props), "renderorder": "right-down",
             "tiledversion": "1.8.2", "tileheight": TILE,
             "tilesets": [{"firstgid": 1, "source": f"tilesets/{self.world}.tsj"}],
-            "tilewidth": TILE, "type": "map", "version": "1.8", "width": self.w}
+            "tilewidth": TILE, "type": "map", "version": "1.8", "width": w}
 
     def save(self, path):
         with open(path, "w") as f:

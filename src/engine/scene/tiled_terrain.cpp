@@ -1,6 +1,7 @@
 #include "engine/scene/tiled_terrain.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,18 +47,26 @@ std::vector<Rect> MergeRects(const std::vector<Cell>& grid, int w, int h, Cell w
     return done;
 }
 
-int LayerSortingOrder(const Map& map, const Layer& layer) {
-    int order = 0;
+struct LayerLook {
+    int sortingOrder = 0;
+    bool decoration = false;  // drawn, but never collides
+};
+
+LayerLook ReadLayerLook(const Map& map, const Layer& layer) {
+    LayerLook look;
     for (auto& p : layer.properties) {
-        if (p.name != "sortingOrder")
-            throw DataError(Where(map, &layer, nullptr) + ": property '" + p.name +
-                            "': unknown layer property");
-        if (!p.value.is_number_integer())
-            throw DataError(Where(map, &layer, nullptr) +
-                            ": property 'sortingOrder': must be an integer");
-        order = p.value.get<int>();
+        const std::string where = Where(map, &layer, nullptr) + ": property '" + p.name + "'";
+        if (p.name == "sortingOrder") {
+            if (!p.value.is_number_integer()) throw DataError(where + ": must be an integer");
+            look.sortingOrder = p.value.get<int>();
+        } else if (p.name == "decoration") {
+            if (!p.value.is_boolean()) throw DataError(where + ": must be true or false");
+            look.decoration = p.value.get<bool>();
+        } else {
+            throw DataError(where + ": unknown layer property");
+        }
     }
-    return order;
+    return look;
 }
 }  // namespace
 
@@ -71,7 +80,7 @@ void BuildTerrain(const Map& map, const Frame& frame, nlohmann::json& objects) {
     int runs = 0;
     for (const Layer& layer : map.layers) {
         if (layer.type != "tilelayer") continue;
-        const int order = LayerSortingOrder(map, layer);
+        const LayerLook look = ReadLayerLook(map, layer);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w;) {
                 const TileInfo* t = map.Tile(layer.data[static_cast<size_t>(y) * w + x]);
@@ -86,14 +95,16 @@ void BuildTerrain(const Map& map, const Frame& frame, nlohmann::json& objects) {
                     const TileInfo* u = map.Tile(layer.data[static_cast<size_t>(y) * w + e]);
                     if (!u || (u->collide == "platform") != platform) break;
                     Cell& c = grid[static_cast<size_t>(y) * w + e];
-                    if (u->collide == "solid") c = Cell::Solid;
-                    if (u->collide == "platform" && c == Cell::Empty) c = Cell::Platform;
+                    if (!look.decoration && u->collide == "solid") c = Cell::Solid;
+                    if (!look.decoration && u->collide == "platform" && c == Cell::Empty)
+                        c = Cell::Platform;
                     tiles.push_back(u->sprite);
                 }
                 if (layer.visible) {
                     const float len = static_cast<float>(e - x);
-                    nlohmann::json block = {
-                        {"type", "TerrainBlock"}, {"world", frame.world}, {"sortingOrder", order}};
+                    nlohmann::json block = {{"type", "TerrainBlock"},
+                                            {"world", frame.world},
+                                            {"sortingOrder", look.sortingOrder}};
                     nlohmann::json pos;
                     if (platform) {
                         block["kind"] = "Platform";

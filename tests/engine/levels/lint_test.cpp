@@ -68,6 +68,18 @@ TEST(LintLevels, ASoundLevelPasses) {
     EXPECT_EQ(Level().Lint(), std::vector<std::string>{});
 }
 
+// Maps carry ground beyond their end walls that nobody reaches: only what
+// lies between the outermost solids needs kill zones.
+TEST(LintLevels, OpenSceneryBeyondTheOuterSolidsIsNoFall) {
+    Level l;
+    l.map.width = 60;
+    l.map.properties[0] = {"originX", "float", -10};
+    EXPECT_TRUE(l.Lint().empty()) << l.Lint().front();
+    // A post out there makes the open ground beside it part of the level.
+    l.scene["objects"].push_back(Solid("Post", -8, 5, 1, 2));
+    EXPECT_TRUE(Has(l.Lint(), "a fall at x -8.25 has no kill zone"));
+}
+
 TEST(LintLevels, AJarThatReleasesAScrollCountsAsOne) {
     Level l;
     auto& o = l.scene["objects"];

@@ -210,6 +210,43 @@ TEST_F(TiledReader, AnObjectPropertyOnAListOfObjectsMakesAListOfOne) {
     EXPECT_EQ((*Find(scene, "T7"))["set"]["ShurikenTarget"]["activeOBJ"], json::array());
 }
 
+TEST_F(TiledReader, ADecorationLayerDrawsItsTilesAndNeverCollides) {
+    json map = Map({"......", "......", "......", "1....1"}, {Start()});
+    json deco = map["layers"][0];
+    deco["id"] = 3;
+    deco["name"] = "scenery";
+    deco["data"] =
+        json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1});
+    deco["properties"] = {{{"name", "decoration"}, {"type", "bool"}, {"value", true}}};
+    map["layers"].insert(map["layers"].begin() + 1, deco);
+    json scene = Read(map);
+    std::vector<json> solids, runs;
+    for (auto& o : scene["objects"]) {
+        const std::string n = o.value("name", "");
+        if (n.rfind("Solid", 0) == 0) solids.push_back(o);
+        if (n.rfind("Tiles", 0) == 0) runs.push_back(o);
+    }
+    // The two solid tiles of the ground layer only, exactly as without scenery.
+    ASSERT_EQ(solids.size(), 2u);
+    EXPECT_EQ(solids[0]["position"], json({-1.5, -0.5}));
+    EXPECT_EQ(solids[1]["position"], json({3.5, -0.5}));
+    // Two ground runs, then the scenery's two runs.
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[3]["components"][0]["tiles"].size(), 6u);
+
+    deco["properties"][0]["value"] = "yes";
+    map["layers"][1] = deco;
+    try {
+        Read(map);
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("layer 'scenery': property 'decoration': must be "
+                                             "true or false"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(TiledReader, ErrorsNameTheFileLayerObjectAndProperty) {
     struct Case {
         const char* what;
