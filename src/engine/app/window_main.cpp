@@ -23,6 +23,7 @@
 #include "engine/art/art_library.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sdl_mixer_audio_output.h"
+#include "engine/audio/song_cache.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
 #include "engine/core/input_state.h"
@@ -201,6 +202,10 @@ int RunWindowed(int argc, char** argv) {
     }
     const std::filesystem::path saveDir =
         o.saveDir ? std::filesystem::path(*o.saveDir) : DefaultSaveDirectory();
+    // Sprites drawn by an earlier run of this build come back from disk
+    // (the window's icon is the first).
+    if (const std::filesystem::path cache = audio::SongCache::DefaultDir(); !cache.empty())
+        art::ArtLibrary::Shared().SetDiskCache(cache / "art");
 
     // Scripted renders keep to the plain window, whatever the player chose.
     // A recorded timeline (the headless runner's format) replays in the window
@@ -431,6 +436,9 @@ int RunWindowed(int argc, char** argv) {
                               shownScene.c_str(), secs(presented - started),
                               secs(presented - lastPresent));
                 Log(line);
+                const art::ArtLibrary& art = art::ArtLibrary::Shared();
+                Log("art: " + std::to_string(art.readFromDisk()) +
+                    " sprites read from the cache, " + std::to_string(art.drawn()) + " drawn");
             }
             lastPresent = presented;
             if (finalFrame) running = false;

@@ -12,6 +12,7 @@
 
 #include "engine/prefs/sqlite_pref_store.h"
 #include "offscreen.h"
+#include "support/env_override.h"
 #include "support/menu_entry.h"
 #include "support/run_binary.h"
 #include "support/test_world.h"
@@ -19,32 +20,7 @@
 namespace kv {
 namespace {
 
-// Sets environment variables for the child processes of one test.
-class EnvOverride {
-public:
-    void Set(const char* name, const char* value) {
-        Remember(name);
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvOverride() {
-        for (auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    void Remember(const char* name) {
-        const char* v = std::getenv(name);
-        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test::EnvOverride;
 
 const std::string kDemoData = std::string(KV_TEST_DIR) + "/engine/frontend/data";
 
