@@ -111,6 +111,10 @@ std::vector<Rgba8> Image::Unpremultiplied() const {
     for (size_t i = 0; i < pixels_.size(); ++i) {
         const Rgba8& p = pixels_[i];
         if (p.a == 0) continue;
+        if (p.a == 255) {  // most of a backdrop: nothing to divide
+            out[i] = p;
+            continue;
+        }
         auto un = [&](std::uint8_t c) {
             return static_cast<std::uint8_t>(std::min(255, (c * 255 + p.a / 2) / p.a));
         };

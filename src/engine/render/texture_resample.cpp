@@ -49,28 +49,59 @@ int ResampledSize(float size) {
 art::Image Resampled(const art::Image& img, float width, float height, bool flipH, bool flipV) {
     const int w = ResampledSize(width), h = ResampledSize(height);
     if (w <= 0 || h <= 0 || img.empty()) return {};
-    art::Image src = img;
-    Mirror(src, flipH, flipV);
-    if (w == src.width() && h == src.height()) return src;
-    const std::vector<Tap> xs = Taps(w, src.width(), width / static_cast<float>(src.width()));
-    const std::vector<Tap> ys = Taps(h, src.height(), height / static_cast<float>(src.height()));
+    if (w == img.width() && h == img.height()) {
+        art::Image same = img;
+        Mirror(same, flipH, flipV);
+        return same;
+    }
+    const int sw = img.width(), sh = img.height();
+    std::vector<Tap> xs = Taps(w, sw, width / static_cast<float>(sw));
+    std::vector<Tap> ys = Taps(h, sh, height / static_cast<float>(sh));
+    // Mirroring is sampling the source from the other end.
+    if (flipH)
+        for (Tap& t : xs) t = {sw - 1 - t.i0, sw - 1 - t.i1, t.w1};
+    if (flipV)
+        for (Tap& t : ys) t = {sh - 1 - t.i0, sh - 1 - t.i1, t.w1};
+    // Separable: each source row is filtered across once into 16-bit sums
+    // (a * (256 - t) + b * t), then pairs of those rows are mixed down. The
+    // arithmetic is that of the four-tap form, so the pixels are the same.
+    const size_t lanes = static_cast<size_t>(w) * 4;
+    std::vector<std::uint16_t> rows[2] = {std::vector<std::uint16_t>(lanes),
+                                          std::vector<std::uint16_t>(lanes)};
+    int rowOf[2] = {-1, -1};
+    auto across = [&](int sy, std::vector<std::uint16_t>& out) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(&img.at(0, sy));
+        std::uint16_t* o = out.data();
+        for (int x = 0; x < w; ++x) {
+            const Tap t = xs[x];
+            const std::uint8_t* a = row + 4 * t.i0;
+            const std::uint8_t* b = row + 4 * t.i1;
+            const unsigned wa = 256u - static_cast<unsigned>(t.w1),
+                           wb = static_cast<unsigned>(t.w1);
+            for (int c = 0; c < 4; ++c)
+                o[4 * x + c] = static_cast<std::uint16_t>(a[c] * wa + b[c] * wb);
+        }
+    };
+    // The slot holding filtered source row `sy`, filtering it into the slot
+    // that does not hold `keep` (the other row of the pair) when missing.
+    auto slot = [&](int sy, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (rowOf[k] == sy) return k;
+        const int k = rowOf[0] == keep ? 1 : 0;
+        across(sy, rows[k]);
+        rowOf[k] = sy;
+        return k;
+    };
     art::Image out(w, h);
-    auto mix = [](unsigned a, unsigned b, int t) { return a * (256 - t) + b * t; };
     for (int y = 0; y < h; ++y) {
         const Tap ty = ys[y];
-        const art::Rgba8* r0 = &src.at(0, ty.i0);
-        const art::Rgba8* r1 = &src.at(0, ty.i1);
-        art::Rgba8* o = &out.at(0, y);
-        for (int x = 0; x < w; ++x) {
-            const Tap tx = xs[x];
-            const art::Rgba8 a = r0[tx.i0], b = r0[tx.i1], c = r1[tx.i0], d = r1[tx.i1];
-            auto channel = [&](std::uint8_t art::Rgba8::*m) {
-                const unsigned top = mix(a.*m, b.*m, tx.w1), bottom = mix(c.*m, d.*m, tx.w1);
-                return static_cast<std::uint8_t>((mix(top, bottom, ty.w1) + (1u << 15)) >> 16);
-            };
-            o[x] = {channel(&art::Rgba8::r), channel(&art::Rgba8::g), channel(&art::Rgba8::b),
-                    channel(&art::Rgba8::a)};
-        }
+        const std::uint16_t* top = rows[slot(ty.i0, ty.i1)].data();
+        const std::uint16_t* bottom = rows[slot(ty.i1, ty.i0)].data();
+        const std::uint32_t wt = 256u - static_cast<std::uint32_t>(ty.w1);
+        const std::uint32_t wb = static_cast<std::uint32_t>(ty.w1);
+        auto* o = reinterpret_cast<std::uint8_t*>(&out.at(0, y));
+        for (size_t i = 0; i < lanes; ++i)
+            o[i] = static_cast<std::uint8_t>((top[i] * wt + bottom[i] * wb + (1u << 15)) >> 16);
     }
     return out;
 }
