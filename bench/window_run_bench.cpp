@@ -2,6 +2,10 @@
 // device, so sound is synthesised and mixed for real): how long until the
 // first frame of a scene is on screen, and how much memory a run holds at
 // its peak across level loads. Each iteration is one run of the binary.
+// Start-up is timed with a cold cache (a first run: every sprite drawn,
+// every song synthesised) and a warm one (a run of the same build filled
+// $XDG_CACHE_HOME/kavelor first). KAVELOR_BENCH_GAME names another game
+// binary to time (an older build, side by side).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,11 +31,23 @@ struct Run {
     double peakMb = 0;  // the child's peak resident set
 };
 
-Run RunGame(std::vector<std::string> args, bool framebufferAcceleration = true) {
+const char* GameBinary() {
+    const char* other = std::getenv("KAVELOR_BENCH_GAME");
+    return other && *other ? other : KV_GAME_BINARY;
+}
+
+fs::path ScratchDir(const char* what) {
+    return fs::temp_directory_path() /
+           ("kavelor-winbench-" + std::to_string(::getpid()) + "-" + what);
+}
+
+// `cacheHome`: the run's XDG_CACHE_HOME, kept; empty: a fresh one, removed.
+Run RunGame(std::vector<std::string> args, bool framebufferAcceleration = true,
+            const fs::path& cacheHome = {}) {
     Run r;
-    const fs::path dir =
-        fs::temp_directory_path() / ("kavelor-winbench-" + std::to_string(::getpid()));
+    const fs::path dir = ScratchDir("run");
     fs::create_directories(dir);
+    const fs::path cache = cacheHome.empty() ? dir / "cache" : cacheHome;
     const fs::path err = dir / "console.txt";
     args.insert(args.end(), {"--verbose", "--save-dir", (dir / "save").string()});
     const pid_t pid = fork();
@@ -39,12 +55,12 @@ Run RunGame(std::vector<std::string> args, bool framebufferAcceleration = true) 
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!framebufferAcceleration) setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         if (!freopen(err.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
-        std::vector<char*> argv{const_cast<char*>(KV_GAME_BINARY)};
+        std::vector<char*> argv{const_cast<char*>(GameBinary())};
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(KV_GAME_BINARY, argv.data());
+        execv(GameBinary(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -70,46 +86,90 @@ double FirstFrame(const std::string& log, const std::string& scene, bool afterFr
     return std::stod(m[afterFrameBefore ? 2 : 1].str());
 }
 
+enum class Cache { Cold, Warm };
+
+// A cache home for the runs of one benchmark: for a warm cache, filled by
+// an untimed run first.
+class CacheHome {
+public:
+    CacheHome(Cache cache, const std::vector<std::string>& fillArgs) {
+        if (cache == Cache::Cold) return;
+        path_ = ScratchDir("cache");
+        fs::remove_all(path_);
+        // Songs render on the sound worker while a run lasts, one after
+        // another: runs until all are on disk (what a player has after a
+        // while), then one of the timed kind for its art.
+        const size_t songs = Count(fs::path(KV_SOURCE_DATA_DIR) / "music", "");
+        for (int i = 0; i < 30 && Count(path_ / "kavelor", "song-") < songs; ++i)
+            ok_ = ok_ && RunGame({"--scene", "Splash", "--frames", "300"}, true, path_).ok;
+        ok_ = ok_ && RunGame(fillArgs, true, path_).ok;
+    }
+    ~CacheHome() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    bool ok() const { return ok_; }
+    const fs::path& path() const { return path_; }  // empty: cold, fresh each run
+
+private:
+    // Files in `dir` whose names start with `prefix`.
+    static size_t Count(const fs::path& dir, const std::string& prefix) {
+        size_t n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            n += e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+    fs::path path_;
+    bool ok_ = true;
+};
+
 // From starting the binary to the first frame of `scene` on screen.
-void BM_StartUpToFirstFrame(benchmark::State& state, const char* scene) {
+void BM_StartUpToFirstFrame(benchmark::State& state, const char* scene, Cache cache) {
+    const std::vector<std::string> args{"--scene", scene, "--frames", "3"};
+    CacheHome home(cache, args);
+    state.SetLabel(cache == Cache::Cold ? "cold cache" : "warm cache");
     for (auto _ : state) {
-        Run r = RunGame({"--scene", scene, "--frames", "3"});
+        Run r = RunGame(args, true, home.path());
         const double s = FirstFrame(r.log, scene, false);
-        if (!r.ok || s < 0) {
+        if (!home.ok() || !r.ok || s < 0) {
             state.SkipWithError("the run failed or never showed the scene");
             return;
         }
         state.SetIterationTime(s);
     }
 }
-BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Splash, "Splash")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Select, "Select")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, truc1, "truc1")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+#define KV_START_UP(scene)                                                       \
+    BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, scene##_cold, #scene, Cache::Cold) \
+        ->UseManualTime()                                                        \
+        ->Unit(benchmark::kMillisecond)                                          \
+        ->Iterations(5);                                                         \
+    BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, scene##_warm, #scene, Cache::Warm) \
+        ->UseManualTime()                                                        \
+        ->Unit(benchmark::kMillisecond)                                          \
+        ->Iterations(5)
+KV_START_UP(Splash);
+KV_START_UP(Select);
+KV_START_UP(truc1);
 
 fs::path WriteTimeline(const std::string& text) {
-    const fs::path file =
-        fs::temp_directory_path() / ("kavelor-winbench-" + std::to_string(::getpid()) + ".input");
+    const fs::path file = ScratchDir("timeline.input");
     std::ofstream(file) << text;
     return file;
 }
 
 // A level loaded from the menu during play: the frame that loads it, from
 // the one before to the level's first frame.
-void BM_LevelLoadFromMenu(benchmark::State& state) {
+void BM_LevelLoadFromMenu(benchmark::State& state, Cache cache) {
     const fs::path input = WriteTimeline("10 load truc1\n");
+    const std::vector<std::string> args{"--scene", "Select",  "--frames",
+                                        "20",      "--input", input.string()};
+    CacheHome home(cache, args);
+    state.SetLabel(cache == Cache::Cold ? "cold cache" : "warm cache");
     for (auto _ : state) {
-        Run r = RunGame({"--scene", "Select", "--frames", "20", "--input", input.string()});
+        Run r = RunGame(args, true, home.path());
         const double s = FirstFrame(r.log, "truc1", true);
-        if (!r.ok || s < 0) {
+        if (!home.ok() || !r.ok || s < 0) {
             state.SkipWithError("the run failed or never showed the level");
             break;
         }
@@ -117,7 +177,14 @@ void BM_LevelLoadFromMenu(benchmark::State& state) {
     }
     fs::remove(input);
 }
-BENCHMARK(BM_LevelLoadFromMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_LevelLoadFromMenu, cold, Cache::Cold)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_LevelLoadFromMenu, warm, Cache::Warm)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Peak memory of a run with sound that loads a level every two seconds,
 // going through the seven truc levels `range(0)` times: flat means the
