@@ -181,6 +181,23 @@ class Map:
                 return [0] * top + [GID["top"]] + [GID["fill"]] * (self.h - top - 1)
         return [0] * self.h
 
+    def _joined_to_margins(self, left, right):
+        """The terrain with ground running into a margin at its own height drawn without its
+        cliff edge there, so the earth carries on unbroken; every tile still collides alike."""
+        cells = list(self.cells)
+        for cx, margin, edge in ((0, left, ("edge_l", "side_l")),
+                                 (self.w - 1, right, ("edge_r", "side_r"))):
+            top = self._ground_top(cx)
+            if top is None or margin[top] != GID["top"]:
+                continue
+            for cy in range(self.h):
+                c = cy * self.w + cx
+                if cells[c] == GID[edge[0]]:
+                    cells[c] = GID["top"]
+                elif cells[c] == GID[edge[1]]:
+                    cells[c] = GID["fill"]
+        return cells
+
     def _with_margins(self, layer, fill_left, fill_right):
         out = []
         for cy in range(self.h):
@@ -193,7 +210,7 @@ class Map:
         left = self._margin_column(range(self.w))
         right = self._margin_column(range(self.w - 1, -1, -1))
         blank = [0] * self.h
-        cells = self._with_margins(self.cells, blank, blank)
+        cells = self._with_margins(self._joined_to_margins(left, right), blank, blank)
         margins = self._with_margins([0] * (self.w * self.h), left, right)
         pits = self._with_margins(self._dress_pits(), blank, blank)
         w = self.w + 2 * MARGIN
