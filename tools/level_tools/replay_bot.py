@@ -154,12 +154,16 @@ class Bot:
         self.step = s
         return s
 
+    def throw(self, n=1, every=25, first=2):
+        """n shurikens: the first `first` steps from now, then one every `every` steps."""
+        for i in range(n):
+            self.call("btnFi.Button.Press", after=first if i == 0 else every)
+            self.call("btnFi.Button.Release", after=3)
+
     def shurikens(self, at, n=3, key="d", **when):
         """Stop at x (landed), throw n shurikens, run on holding `key`."""
         self.release(key, at=at, landed=True, **when)
-        for i in range(n):
-            self.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-            self.call("btnFi.Button.Release", after=3)
+        self.throw(n)
         self.hold(key, after=20)
 
     def call(self, target, **when):

@@ -1,38 +1,10 @@
 """The designer's run of nui10: every scroll, every thrower and charger cut down."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui10", header="nui10 from --scene nui10 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui10_run.py; 0.02 s steps.")
-
-
-def onto_post(stop, at, top, throw_at, until):
-    """Between two grenades: jump onto a thrower's post and cut him down at his feet."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.jump(at=at)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(3, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
-
-def up_the_face(stop, at, jumps, top, throw_at, until, n=3):
-    """Between two grenades: climb a cliff by wall jumps, throw at its thrower."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.climb(at=at, jumps=jumps)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(n, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
+b = make_bot("nui10")
 
 b.hold("d", step=10)
-up_the_face(23.0, 28.8, 3, 8, 31.0, 49.0)     # the first cliff: Bomber1, then Scroll1
+b.up_the_face(23.0, 28.8, 3, 8, 31.0, 49.0)   # the first cliff: Bomber1, then Scroll1
 b.shurikens(51.5, n=4)                        # Charger1 on the narrow ledge
 b.jump(at=53.2)                               # over the gap to his ledge
 b.jump(at=64.2)                               # the high slabs to the hollow cliff
@@ -43,7 +15,7 @@ b.hold("a", after=2)
 b.release("a", at=89.8, direction=-1)
 b.hold("d", after=6)
 b.pass_under(104.0, 111.0)                    # Machine1
-onto_post(115.0, 121.6, 5, 126.4, 132.0)      # Bomber2 on his post
+b.onto_post(115.0, 121.6, 5, 126.4, 132.0)    # Bomber2 on his post
 b.climb(at=136.0, jumps=4)                    # up the column: Scroll2
 b.jump(at=138.6, landed=True, y_min=9.5)      # over to the high cliff
 b.release("d", at=149.0, landed=True, y_min=10.5)

@@ -1,49 +1,12 @@
 """The designer's run of nui11: every scroll, every thrower and the charger cut down."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui11", header="nui11 from --scene nui11 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui11_run.py; 0.02 s steps.")
-
-
-def x_now():
-    """The ninja's x at the current step of the plan."""
-    return next(p[0] for st, p, _, _ in b.trace if st >= b.step)
-
-
-def hops(first, n, y_min=None):
-    """A running jump at x `first`, then one on each landing: slab to slab."""
-    b.jump(at=first)
-    for i in range(1, n):
-        b.jump(at=x_now() + 4, landed=True, y_min=y_min)
-
-
-def timed_hops(stop, first, n, until, y_min=None):
-    """Wait on solid ground for the moment a whole chain of hops goes through."""
-    b.release("d", at=stop, landed=True, y_min=y_min)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        hops(first, n, y_min)
-    b.timed(plan, until=until, waits=range(0, 160, 4), landed=True)
-
-
-def up_the_face(stop, at, jumps, top, throw_at, until, n=3):
-    """Between two grenades: climb a cliff by wall jumps, throw at its thrower."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.climb(at=at, jumps=jumps)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(n, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
+b = make_bot("nui11")
 
 b.hold("d", step=10)
-up_the_face(27.0, 32.8, 3, 8, 38.0, 39.0)     # the cliff: Bomber1 from its lip
+b.up_the_face(27.0, 32.8, 3, 8, 38.0, 39.0)   # the cliff: Bomber1 from its lip
 b.jump_over(39.0, 40.4, 52.0)                 # Bolt1 on the top
-timed_hops(52.5, 53.4, 4, 88.0, y_min=7.0)    # the ridge under Machine1
+b.timed_hops(52.5, 53.4, 4, 88.0, y_min=7.0)  # the ridge under Machine1
 b.release("d", at=88.0, landed=True)          # back off the lip to the step: Scroll3
 b.hold("a", after=2)
 b.release("a", at=84.7, direction=-1)
@@ -57,9 +20,9 @@ b.jump(at=134.6, landed=True, y_min=9.5)      # over to the high cliff
 b.release("d", at=145.0, landed=True, y_min=10.5)
 b.throw(3, every=25)                          # Bomber2
 b.hold("d", after=20)
-timed_hops(173.0, 176.9, 4, 212.0)            # the last chain under Machine4 and Machine5
+b.timed_hops(173.0, 176.9, 4, 212.0)          # the last chain under Machine4 and Machine5
 b.shurikens(214.0, n=4)                       # Charger1
-up_the_face(216.0, 220.8, 2, 8, 224.0, 240.0)  # the last cliff: Bomber3
+b.up_the_face(216.0, 220.8, 2, 8, 224.0, 240.0)  # the last cliff: Bomber3
 b.ferry(248.5, 249.1, 261.6, 268.0)           # Ferry1 under Machine6
 b.done("nui11")
 b.report(50)

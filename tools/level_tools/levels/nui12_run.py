@@ -1,8 +1,7 @@
 """The designer's run of nui12: every scroll, every guard cut down from the ledge before his, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui12", header="nui12 from --scene nui12 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui12_run.py; 0.02 s steps.")
+b = make_bot("nui12")
 
 b.hold("d", step=10)
 b.shurikens(12.0, n=4)                  # Bearer1, on open ground

@@ -1,8 +1,7 @@
 """The designer's run of nui13: every scroll, every thrower cut down from below his reach, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui13", header="nui13 from --scene nui13 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui13_run.py; 0.02 s steps.")
+b = make_bot("nui13")
 
 
 def cliff(x):

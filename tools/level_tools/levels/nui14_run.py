@@ -1,8 +1,7 @@
 """The designer's run of nui14: every scroll, no slab stood on too long, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui14", header="nui14 from --scene nui14 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui14_run.py; 0.02 s steps.")
+b = make_bot("nui14")
 
 b.hold("d", step=10)
 b.jump(at=21.4)                         # the hollow's slabs

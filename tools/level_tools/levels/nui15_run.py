@@ -1,8 +1,7 @@
 """The designer's run of nui15: every scroll, every act cleared, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui15", header="nui15 from --scene nui15 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui15_run.py; 0.02 s steps.")
+b = make_bot("nui15")
 
 b.hold("d", step=10)
 b.jump_over(9.5, 12.6, 22.0)            # Bolt1

@@ -1,8 +1,7 @@
 """The designer's run of nui1: every scroll, between every strike, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui1", header="nui1 from --scene nui1 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui1_run.py; 0.02 s steps.")
+b = make_bot("nui1")
 pass_under, jump_over, ferry = b.pass_under, b.jump_over, b.ferry
 
 b.hold("d", step=10)

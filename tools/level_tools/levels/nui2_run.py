@@ -1,8 +1,7 @@
 """The designer's run of nui2: every scroll, over every bolt, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui2", watch=["Ferry3.position"], header="nui2 from --scene nui2 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui2_run.py; 0.02 s steps.")
+b = make_bot("nui2", watch=["Ferry3.position"])
 
 b.hold("d", step=10)
 b.jump_over(9.5, 12.6, 22.0)            # Bolt1

@@ -1,9 +1,7 @@
 """The designer's run of nui4: every scroll, every guard of the ledges beaten."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui4", watch=["Charger2.position", "Charger5.position"], header="nui4 from --scene nui4 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui4_run.py; 0.02 s steps.")
-
+b = make_bot("nui4", watch=["Charger2.position", "Charger5.position"])
 
 COOL = 810      # the dash's cooldown (16 s at the first upgrade level), in steps
 last = [-COOL]

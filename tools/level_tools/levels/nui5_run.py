@@ -1,39 +1,11 @@
 """The designer's run of nui5: every scroll, every thrower cut down, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui5", header="nui5 from --scene nui5 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui5_run.py; 0.02 s steps.")
-
-
-def onto_post(stop, at, top, throw_at, until):
-    """Between two grenades: jump onto a thrower's post and cut him down at his feet."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.jump(at=at)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(3, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
-
-def up_the_face(stop, at, jumps, top, throw_at, until, n=3):
-    """Between two grenades: climb a cliff by wall jumps, throw at its thrower."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.climb(at=at, jumps=jumps)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(n, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
+b = make_bot("nui5")
 
 b.hold("d", step=10)
-onto_post(15.0, 21.6, 5, 26.4, 32.0)          # Bomber1 on his post
-up_the_face(33.0, 38.8, 3, 8, 41.0, 57.0)     # the first cliff: Bomber2
+b.onto_post(15.0, 21.6, 5, 26.4, 32.0)        # Bomber1 on his post
+b.up_the_face(33.0, 38.8, 3, 8, 41.0, 57.0)   # the first cliff: Bomber2
 b.hold("d", at=62.5)                          # Scroll1, then down into the valley
 b.release("d", at=63.5, landed=True)
 b.hold("a", after=2)                          # back into the cave: Scroll3
@@ -45,15 +17,15 @@ b.jump(at=75.6, landed=True, y_min=9.5)       # over to the second cliff
 b.release("d", at=86.0, landed=True, y_min=10.5)
 b.throw(3, every=25)                          # Bomber3
 b.hold("d", after=20)
-up_the_face(120.0, 126.8, 3, 7, 129.0, 144.0)  # the lower cliff: Bomber4
+b.up_the_face(120.0, 126.8, 3, 7, 129.0, 144.0)  # the lower cliff: Bomber4
 b.release("d", at=144.5, landed=True)
-up_the_face(144.5, 145.6, 1, 10, 151.5, 170.0, n=4)  # over the gap, up the high cliff: Bomber6
-up_the_face(175.0, 182.8, 2, 6, 186.0, 200.0)  # the lower tier: Bomber8
-up_the_face(200.0, 200.8, 2, 10, 204.0, 219.0)  # the higher tier: Bomber9
+b.up_the_face(144.5, 145.6, 1, 10, 151.5, 170.0, n=4)  # over the gap, up the high cliff: Bomber6
+b.up_the_face(175.0, 182.8, 2, 6, 186.0, 200.0)  # the lower tier: Bomber8
+b.up_the_face(200.0, 200.8, 2, 10, 204.0, 219.0)  # the higher tier: Bomber9
 b.ferry(226.8, 227.3, 245.5, 252.0)           # Ferry1 over the staked pit
-onto_post(256.0, 256.6, 9, 261.4, 270.0)      # Bomber10 on his post
+b.onto_post(256.0, 256.6, 9, 261.4, 270.0)    # Bomber10 on his post
 R = 96                                        # the gate road
-onto_post(184.0 + R, 190.8 + R, 5, 195.6 + R, 198.0 + R)  # Bomber5 on his post
-onto_post(198.0 + R, 199.4 + R, 8, 203.8 + R, 214.0 + R)  # and up to Bomber7's
+b.onto_post(184.0 + R, 190.8 + R, 5, 195.6 + R, 198.0 + R)  # Bomber5 on his post
+b.onto_post(198.0 + R, 199.4 + R, 8, 203.8 + R, 214.0 + R)  # and up to Bomber7's
 b.done("nui5")
 b.report(50)

@@ -1,21 +1,7 @@
 """The designer's run of nui6: every scroll, every pair of dangers, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui6", header="nui6 from --scene nui6 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui6_run.py; 0.02 s steps.",
-           watch=["FlyBoss1.position", "FlyBoss2.position"])
-
-
-def x_now():
-    return next(p[0] for st, p, _, _ in b.trace if st >= b.step)
-
-
-def hops(first, n):
-    """A running jump at x `first`, then one on each landing: slab to slab."""
-    b.jump(at=first)
-    for i in range(1, n):
-        b.jump(at=x_now() + 4, landed=True)
-
+b = make_bot("nui6", watch=["FlyBoss1.position", "FlyBoss2.position"])
 
 b.hold("d", step=10)
 b.jump_over(11.5, 14.6, 24.0)                 # Bolt1
@@ -24,7 +10,7 @@ b.release("d", at=24.5, landed=True)          # the slabs under Bomber1's arc
 
 def slabs(w):
     b.hold("d", after=w + 2)
-    hops(26.9, 4)
+    b.hops(26.9, 4)
     b.release("d", at=63.0, landed=True)
     b.throw(3, every=25)                      # Bomber1, at his feet
     b.hold("d", after=20)
@@ -61,7 +47,7 @@ b.release("d", at=164.0, landed=True)         # the slabs under Machine3
 
 def last(w):
     b.hold("d", after=w + 2)
-    hops(166.9, 3)
+    b.hops(166.9, 3)
 b.timed(last, until=194.0, waits=b.WAITS, landed=True)
 b.release("d", at=194.5, landed=True)         # Charger2
 
@@ -78,7 +64,7 @@ def flyer(name, stop, back_to, again, until, first=10, second=12):
     and cut the young down as they come up over its lip; walk on to `again`,
     where the far young wake, and cut them down too."""
     b.release("d", at=stop, landed=True)
-    here = x_now()
+    here = b.x_now()
     b.wait_for(f"{name}.position", lambda p: p[0] < here + 2.6)
 
     def plan(w):
@@ -95,19 +81,6 @@ def flyer(name, stop, back_to, again, until, first=10, second=12):
     b.timed(plan, until=until, waits=range(20, 44, 1), landed=True)
 
 
-def onto_post(stop, at, top, throw_at, until):
-    """Between two grenades: jump onto a thrower's post and cut him down at his feet."""
-    b.release("d", at=stop, landed=True)
-
-    def plan(w):
-        b.hold("d", after=w + 2)
-        b.jump(at=at)
-        b.release("d", at=throw_at, landed=True, y_min=top + 0.5)
-        b.throw(3, every=25)
-        b.hold("d", after=20)
-    b.timed(plan, until=until, waits=b.WAITS, landed=True)
-
-
 b.jump(at=222.6)                              # onto the step
 b.release("d", at=226.4, landed=True, y_min=5.5)
 s = b.jump(after=24, double=8)                # up to the odd jar's ledge
@@ -122,6 +95,6 @@ b.release("d", at=237.6)                      # and down off its end, by its foo
 flyer("FlyBoss1", 237.0, 231.0, 232.2, 250.0)  # the crowned flyer by a step
 b.jump(at=273.0)                              # onto the narrower step
 flyer("FlyBoss2", 282.2, 277.5, 278.5, 288.0)  # the second, under Bomber2's reach
-onto_post(290.0, 295.6, 5, 300.4, 312.0)      # Bomber2 on his post
+b.onto_post(290.0, 295.6, 5, 300.4, 312.0)    # Bomber2 on his post
 b.done("nui6")
 b.report(50)

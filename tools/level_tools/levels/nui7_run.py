@@ -1,8 +1,7 @@
 """The designer's run of nui7: every scroll, past the duelists, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui7", watch=[f"{n}.position" for n in ("Sword1", "Sword2", "Sword6", "Duelist6", "Duelist8", "Sword8", "Ferry6", "Ferry8")], header="nui7 from --scene nui7 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui7_run.py; 0.02 s steps.")
+b = make_bot("nui7", watch=[f"{n}.position" for n in ("Sword1", "Sword2", "Sword6", "Duelist6", "Duelist8", "Sword8", "Ferry6", "Ferry8")])
 
 
 def disguise(**when):

@@ -1,13 +1,7 @@
 """The designer's run of nui8: every scroll, through every line, no fall."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui8", watch=[f"Sniper{n}.Sniper.shots" for n in (7, 8, 9)], header="nui8 from --scene nui8 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui8_run.py; 0.02 s steps.")
-
-
-def x_now():
-    return next(p[0] for st, p, _, _ in b.trace if st >= b.step)
-
+b = make_bot("nui8", watch=[f"Sniper{n}.Sniper.shots" for n in (7, 8, 9)])
 
 b.hold("d", step=10)                          # the shield, through Sniper1's line: Scroll1
 b.ferry(58.8, 59.3, 79.0, 86.0)               # the second shield, the ferry through Sniper2's
@@ -22,8 +16,8 @@ b.release("d", at=110.0, landed=True)         # the slabs under Sniper3's line
 def slabs(w):
     b.hold("d", after=w + 2)
     b.jump(at=109.9)
-    b.jump(at=x_now() + 4, landed=True)
-    b.jump(at=x_now() + 4, landed=True)
+    b.jump(at=b.x_now() + 4, landed=True)
+    b.jump(at=b.x_now() + 4, landed=True)
 b.timed(slabs, until=137.0, waits=b.WAITS, landed=True)
 b.jump(at=177.6)                              # shielded through both lines: Scroll2
 b.ferry(199.0, 203.3, 223.0, 230.0)           # the last shield, the ferry into Sniper6's line

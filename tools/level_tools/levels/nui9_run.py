@@ -1,9 +1,7 @@
 """The designer's run of nui9: every scroll, no slab stood on too long."""
-from nui_common import NuiBot
+from nui_common import make_bot
 
-b = NuiBot("nui9", header="nui9 from --scene nui9 to the exit gate with all three scrolls.\n"
-           "Written by tools/level_tools/levels/nui9_run.py; 0.02 s steps.")
-
+b = make_bot("nui9")
 
 b.hold("d", step=10)
 b.shurikens(14.0, n=4)                       # Bearer1 at the landing stage: Scroll1

@@ -5,13 +5,15 @@ and snowfall, pines and rocks, and a replay bot that also watches traps.
     m.ground(-6, 40, 2, B)
     pines(m, [3, 12, 30])
     snowfall(m, 0)
+
+    b = make_bot("nui1", watch=["Ferry1.position"])   # the level's designer's run
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from tmj import Map  # noqa: E402
-from replay_bot import Bot, ROOT  # noqa: E402
+from designer_run import RunBot, make_bot as _make_bot  # noqa: E402
 
 OUT = os.environ.get("LEVELS_OUT", os.path.join(os.path.dirname(__file__), "../../../data/levels"))
 B = -3            # the map's bottom row
@@ -114,7 +116,12 @@ def void(m, x0, x1):
     m.rect("killzone", x0, x1, *KILL)
 
 
-class NuiBot(Bot):
+def make_bot(scene, watch=()):
+    """The bot for the designer's run of `scene`, also tracing the paths in `watch`."""
+    return _make_bot(scene, NuiBot, watch=watch)
+
+
+class NuiBot(RunBot):
     """The replay bot, also reading the level's own fields from the trace."""
 
     def __init__(self, scene, header="", watch=()):
@@ -238,11 +245,6 @@ class NuiBot(Bot):
         self.lines, self.step = lines, step
         raise RuntimeError(f"{self.scene}: no wait gets past x {until} from step {step}")
 
-    def throw(self, n=3, every=25):
-        for i in range(n):
-            self.call("btnFi.Button.Press", after=2 if i == 0 else every)
-            self.call("btnFi.Button.Release", after=3)
-
     def shurikens(self, at, n=3, resume=20):
         """Stop at x, throw n shurikens, run on."""
         self.release("d", at=at, landed=True)
@@ -255,13 +257,51 @@ class NuiBot(Bot):
                if k.startswith(name) or k.startswith("nui") or k in ("Coin", "Chet", "Boss1")})
         print("last input step", max(s for s, _ in self.lines), "=",
               max(s for s, _ in self.lines) * 0.02, "s")
-        if "--save" in sys.argv:
-            out = os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays"))
-            self.save(os.path.join(out, f"{name}.input"))
+        self.save_if_asked()
         return prefs
 
     # --- the mountain's moves -------------------------------------------
     WAITS = range(0, 200, 4)
+
+    def x_now(self):
+        """The ninja's x at the current step of the plan."""
+        return next(p[0] for st, p, _, _ in self.trace if st >= self.step)
+
+    def hops(self, first, n, y_min=None):
+        """A running jump at x `first`, then one on each landing: slab to slab."""
+        self.jump(at=first)
+        for i in range(1, n):
+            self.jump(at=self.x_now() + 4, landed=True, y_min=y_min)
+
+    def timed_hops(self, stop, first, n, until, y_min=None):
+        """Wait on solid ground for the moment a whole chain of hops goes through."""
+        self.release("d", at=stop, landed=True, y_min=y_min)
+
+        def plan(w):
+            self.hold("d", after=w + 2)
+            self.hops(first, n, y_min)
+        self.timed(plan, until=until, waits=range(0, 160, 4), landed=True)
+
+    def onto_post(self, stop, at, top, throw_at, until):
+        """Between two grenades: jump onto a thrower's post and cut him down at his feet."""
+        self.up_to_thrower(stop, top, throw_at, until, lambda: self.jump(at=at))
+
+    def up_the_face(self, stop, at, jumps, top, throw_at, until, n=3):
+        """Between two grenades: climb a cliff by wall jumps, throw at its thrower."""
+        self.up_to_thrower(stop, top, throw_at, until, lambda: self.climb(at=at, jumps=jumps), n)
+
+    def up_to_thrower(self, stop, top, throw_at, until, climb, n=3):
+        """Stop short of a grenade thrower standing at height `top`; between two of
+        his grenades go up to him (`climb`), stop at x `throw_at` and throw n."""
+        self.release("d", at=stop, landed=True)
+
+        def plan(w):
+            self.hold("d", after=w + 2)
+            climb()
+            self.release("d", at=throw_at, landed=True, y_min=top + 0.5)
+            self.throw(n, every=25)
+            self.hold("d", after=20)
+        self.timed(plan, until=until, waits=self.WAITS, landed=True)
 
     def pass_under(self, stop, until):
         """Stop short of a machine or bolt and go when the way stays clear."""

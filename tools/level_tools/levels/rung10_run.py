@@ -1,11 +1,8 @@
 """The designer's run of rung10: every scroll, every vent crossed at rest, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import VENT, after_burst
 
-b = Bot("rung10", header="rung10 from --scene rung10 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung10_run.py; 0.02 s steps.")
+b = make_bot("rung10")
 
 
 def wait_vent(stop, key="d", delay=0.0, speed=1.0):
@@ -41,8 +38,4 @@ b.jump(at=251.6)
 wait_vent(258.0)                      # the pocket: Vent11 at rest
 b.jump(at=260.6)
 b.shurikens(268.5, n=4)               # Sword1
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung10.input"))
+b.close(extra=400, every=20)

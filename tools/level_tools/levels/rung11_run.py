@@ -1,11 +1,8 @@
 """The designer's run of rung11: every scroll, every jet passed in its rest, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import JET, VENT, after_burst
 
-b = Bot("rung11", header="rung11 from --scene rung11 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung11_run.py; 0.02 s steps.")
+b = make_bot("rung11")
 
 
 def wait(rhythm, stop, key="d", delay=0.0, speed=1.0):
@@ -43,8 +40,4 @@ b.jump(at=191.4)                      # Cage1
 b.jump(at=199.4, y_min=4.5)           # the gap
 wait(JET, 222.0)                      # Jet10-12 rest together: run the row
 b.shurikens(243.0, n=4)               # Sword2
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung11.input"))
+b.close(extra=400, every=20)

@@ -1,11 +1,8 @@
 """The designer's run of rung12: every scroll, every door broken, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import JET, after_burst
 
-b = Bot("rung12", header="rung12 from --scene rung12 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung12_run.py; 0.02 s steps.")
+b = make_bot("rung12")
 
 b.hold("d", step=10)
 b.shurikens(15.0, n=2)                # Door1: crack, break
@@ -33,8 +30,4 @@ b.shurikens(192.0, n=2)               # Door7
 b.shurikens(225.0, n=5)               # Door8, then Archer1 in the hut
 b.jump(at=243.4)                      # Cage1
 b.shurikens(255.0, n=5)               # Door9, then Sword2
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung12.input"))
+b.close(extra=400, every=20)

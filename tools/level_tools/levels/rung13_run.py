@@ -1,11 +1,8 @@
 """The designer's run of rung13: every scroll, every thrower cut down, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import JET, after_burst
 
-b = Bot("rung13", header="rung13 from --scene rung13 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung13_run.py; 0.02 s steps.")
+b = make_bot("rung13")
 
 b.hold("d", step=10)
 b.shurikens(36.5, n=3)                # Bomber1, from under the root
@@ -31,8 +28,4 @@ b.jump(at=211.4, y_min=4.5)           # over Cage1
 b.dash(at=220.0, y_min=7.5)           # through Bomber4
 b.shurikens(261.0, n=3)               # Bomber5, from under the roof
 b.shurikens(272.0, n=4)               # Sword1
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung13.input"))
+b.close(extra=400, every=20)

@@ -1,20 +1,15 @@
 """The designer's run of rung14: every scroll, every keg blown from a safe distance, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import JET, VENT, after_burst
 
-b = Bot("rung14", header="rung14 from --scene rung14 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung14_run.py; 0.02 s steps.")
+b = make_bot("rung14")
 FUSE = 190  # steps from the shuriken to past the keg's blast
 
 
 def blast(stop, n=1, key="d"):
     """Stop at x, throw n shurikens (the last one breaks the keg), wait out the fuse."""
     b.release(key, at=stop, landed=True)
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=2 if i == 0 else 25)
-        b.call("btnFi.Button.Release", after=3)
+    b.throw(n)
     b.hold(key, after=FUSE)
 
 
@@ -40,15 +35,10 @@ b.jump(at=208.6, y_min=1.5)
 b.jump(at=217.6, y_min=1.5)           # and over Cage1
 b.jump(at=241.6)                      # up the stair
 b.release("d", at=248.0, landed=True) # Keg5 at the thrower's feet
-b.call("btnFi.Button.Press", after=2)
-b.call("btnFi.Button.Release", after=3)
+b.throw(1)
 b.hold("a", after=4)                  # keep moving till it blows
 b.release("a", at=236.0, direction=-1)
 b.hold("d", after=120)
 b.jump(at=241.6)
 b.shurikens(267.0, n=5)               # Door7, then Archer1 in the hut
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung14.input"))
+b.close(extra=400, every=20)

@@ -1,12 +1,9 @@
 """The designer's run of rung15: every scroll, every act cleared, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 from rung9_kit import JET, VENT, after_burst
 from rung4_kit import sprayer_open
 
-b = Bot("rung15", header="rung15 from --scene rung15 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung15_run.py; 0.02 s steps.")
+b = make_bot("rung15")
 FUSE = 190  # steps from the shuriken to past a keg's blast
 
 b.hold("d", step=10)
@@ -36,15 +33,10 @@ b.hold("d", step=after_burst(JET, b.step))
 b.shurikens(213.0, n=4)               # Sword1
 b.shurikens(252.0, n=2)               # the health dragon: its life drops on the path
 b.release("d", at=261.5, landed=True) # Keg1 opens Door1 and takes Bomber1
-b.call("btnFi.Button.Press", after=2)
-b.call("btnFi.Button.Release", after=3)
+b.throw(1)
 b.hold("d", after=FUSE)
 b.jump(at=283.4)                      # the stair
 b.jump(at=299.4, y_min=4.5)
 b.shurikens(301.5, n=2)               # Sniper2, from the lip below his line
 b.jump(at=327.5)                      # Cage2
-prefs = b.finish(400)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k.startswith("nui") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung15.input"))
+b.close(extra=400, every=20, worlds=("rung", "nui"))

@@ -1,23 +1,7 @@
 """The designer's run of rung4: every scroll, every pillar jumped, the bee and the gunman cut down, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("rung4", header="rung4 from --scene rung4 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung4_run.py; 0.02 s steps.")
-
-
-def throw(n=1, gap=25, first=2):
-    for i in range(n):
-        b.call("btnFi.Button.Press", after=first if i == 0 else gap)
-        b.call("btnFi.Button.Release", after=3)
-
-
-def stop_and_throw(at, n=1):
-    b.release("d", at=at, landed=True)
-    throw(n)
-    b.hold("d", after=30)
-
+b = make_bot("rung4")
 
 b.hold("d", step=10)
 b.jump(at=12.5)                        # Pillar1
@@ -26,7 +10,7 @@ b.jump(at=36.5)                        # Pillar3
 b.jump(at=46.5)                        # Pillar4 onto the step: Scroll1
 b.jump(at=75.0, double=14)             # up onto the terrace over Pillar5
 b.jump(at=95.0)                        # off the lip, past Pillar6
-stop_and_throw(105.0, n=2)             # Bee1
+b.stop_and_throw(105.0, n=2)           # Bee1
 # run off into the dip: Scroll3
 b.jump(at=126.8, double=14)            # out up the step
 b.jump(at=149.0)                       # onto the first stone
@@ -36,18 +20,13 @@ b.jump(at=180.3)                       # Pillar9 and its gap
 b.jump(at=192.0, double=14)            # high over the last gap: Scroll2
 b.jump(at=214.5)                       # Pillar10
 b.jump(at=223.5)                       # up the step
-stop_and_throw(228.0, n=1)             # Sniper1
+b.stop_and_throw(228.0, n=1)           # Sniper1
 b.jump(at=244.5)                       # Pillar11
 b.jump(at=253.0)                       # up the step
 b.jump(at=276.5)                       # Pillar12 on the high root
-stop_and_throw(288.5, n=2)             # Bee2
+b.stop_and_throw(288.5, n=2)           # Bee2
 b.jump(at=298.5)                       # Pillar13
 b.jump(at=316.5)                       # Pillar14
 b.jump(at=326.5)                       # Pillar15
 b.jump(at=336.5)                       # Pillar16
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(40)
-print("gate step", next(s for s, p, _, _ in b.trace if p[0] >= 355.5))
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung4.input"))
+b.close(gate_x=355.5)

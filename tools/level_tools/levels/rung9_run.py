@@ -1,10 +1,7 @@
 """The designer's run of rung9: every scroll, every cage jumped (the first broken on the shield)."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("rung9", header="rung9 from --scene rung9 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/rung9_run.py; 0.02 s steps.")
+b = make_bot("rung9")
 
 b.hold("d", step=10)
 b.jump(at=31.0)                       # Cage2
@@ -28,8 +25,4 @@ b.jump(at=197.3)                      # Cage8
 b.shurikens(203.5, n=4)               # Sword2
 b.jump(at=221.3)                      # Cage9, under Archer2's line
 b.jump(at=248.0)                      # up to the gate
-prefs = b.finish(300)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("rung") or k in ("Coin", "Chet")})
-b.report(20)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "rung9.input"))
+b.close(extra=300, every=20)

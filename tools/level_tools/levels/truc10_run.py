@@ -1,10 +1,7 @@
 """The designer's run of truc10: every scroll, every container on the way broken, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc10", header="truc10 from --scene truc10 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc10_run.py; 0.02 s steps.")
+b = make_bot("truc10")
 b.hold("d", step=10)
 b.shurikens(9.0, n=2)                 # Barrel1 and Jar1
 b.shurikens(23.0, n=3)                # the stack
@@ -31,8 +28,4 @@ b.shurikens(150.0, n=2)               # Barrel5 and Barrel6
 b.shurikens(158.0, n=4)               # Soldier1
 b.shurikens(176.0, n=1)               # Jar2
 b.shurikens(182.0, n=4)               # Bearer2
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc10.input"))
+b.close()

@@ -1,10 +1,7 @@
 """The designer's run of truc11: every scroll, every ride, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc11", header="truc11 from --scene truc11 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc11_run.py; 0.02 s steps.")
+b = make_bot("truc11")
 
 
 def ride(name, edge, board, off, near, far):
@@ -46,8 +43,4 @@ b.hold("d", at=155.5, landed=True)
 b.jump(at=158.4)                       # the gap to the ground
 ride("Ferry3", 171.2, 173.2, True, 174.0, 183.5)
 b.shurikens(188.0, n=4)                # Soldier1
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc11.input"))
+b.close()

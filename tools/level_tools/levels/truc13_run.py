@@ -1,10 +1,7 @@
 """The designer's run of truc13: every scroll, past the patrols in disguise, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc13", header="truc13 from --scene truc13 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc13_run.py; 0.02 s steps.")
+b = make_bot("truc13")
 
 
 def disguise():
@@ -42,8 +39,4 @@ b.jump(at=175.6)                      # Spikes1
 slip_past("Patrol4", 181.0, 193.7, 60)
 b.hold("d", at=195.0)
 b.jump(at=196.6)                      # Spikes2
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc13.input"))
+b.close()

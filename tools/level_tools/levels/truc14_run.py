@@ -1,10 +1,7 @@
 """The designer's run of truc14: every scroll, down every shaft and up the next, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc14", header="truc14 from --scene truc14 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc14_run.py; 0.02 s steps.")
+b = make_bot("truc14")
 
 
 def down(edge):
@@ -41,8 +38,4 @@ b.jump(after=1)                       # off at the top
 b.jump(at=217.6, y_min=9.5)           # slab to slab: they sink under you
 b.jump(at=223.6, y_min=9.0)
 b.shurikens(227.0, n=4)               # Bearer1
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc14.input"))
+b.close()

@@ -1,10 +1,7 @@
 """The designer's run of truc15: every scroll, the whole kit of the bamboo world, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc15", header="truc15 from --scene truc15 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc15_run.py; 0.02 s steps.")
+b = make_bot("truc15")
 
 
 def disguise():
@@ -37,8 +34,7 @@ b.hold("d")
 b.release("d", at=130.8)              # off the ferry's far end, into the gap under the lip
 b.hold("d", at=130.5, landed=True)    # onto the step, square on its floor
 b.release("d", after=6)
-b.call("btnFi.Button.Press", after=20)  # LipBarrel: Scroll3
-b.call("btnFi.Button.Release", after=3)
+b.throw(1, first=20)                  # LipBarrel: Scroll3
 b.hold("d", after=12)                 # walk into the scroll it held
 b.jump(at=133.0, double=16)           # up onto the island
 b.jump(at=142.6, y_min=2.5)           # slab to slab
@@ -56,8 +52,4 @@ s = b.jump(after=5)
 b.call("btnFi.Button.Press", step=s + 22)
 b.call("btnFi.Button.Release", after=3)
 b.hold("d", after=30)
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc15.input"))
+b.close()

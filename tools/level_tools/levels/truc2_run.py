@@ -1,10 +1,7 @@
 """The designer's run of truc2: every scroll, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc2", header="truc2 from --scene truc2 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc2_run.py; 0.02 s steps.")
+b = make_bot("truc2")
 b.hold("d", step=10)
 b.climb(at=16.0, jumps=3)            # the first wall
 b.jump(at=63.0)                      # out of the hidden ledge (dropped onto from x 60)
@@ -15,8 +12,4 @@ b.climb(at=134.0, jumps=2)           # the chimney wall: Scroll2 on its top
 b.climb(at=141.5, landed=True, jumps=2)  # onto the low wall
 b.jump(at=145.0)                     # the last pit
 b.climb(at=166.0, jumps=3)           # up to the gate
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(50)
-if "--save" in sys.argv:
-    b.save(os.path.join(ROOT, "tests/replays/truc2.input"))
+b.close(every=50)

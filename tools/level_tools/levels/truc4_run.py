@@ -1,11 +1,7 @@
 """The designer's run of truc4: every scroll, every guard down, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc4", header="truc4 from --scene truc4 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc4_run.py; 0.02 s steps.")
-
+b = make_bot("truc4")
 
 b.hold("d", step=10)
 b.jump(at=12.0)                       # up the first terrace
@@ -25,8 +21,4 @@ b.shurikens(182.0, n=4)                 # Guard4
 b.jump(at=193.5)                      # up onto Guard5's step
 b.shurikens(197.5, n=3)                 # Guard5
 b.shurikens(213.3, n=1)                 # Target2 from the step's edge opens Gate2
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc4.input"))
+b.close()

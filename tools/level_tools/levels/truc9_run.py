@@ -1,10 +1,7 @@
 """The designer's run of truc9: every scroll, over every plate and under every beam, no fall."""
-import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from replay_bot import Bot, ROOT
+from designer_run import make_bot
 
-b = Bot("truc9", header="truc9 from --scene truc9 to the exit gate with all three scrolls.\n"
-        "Written by tools/level_tools/levels/truc9_run.py; 0.02 s steps.")
+b = make_bot("truc9")
 b.hold("a", step=10)                  # behind the start: the ledge and Scroll3
 b.jump(at=1.0, direction=-1, double=16)
 b.release("a", at=-3.0, direction=-1)
@@ -23,8 +20,4 @@ b.jump(at=191.8)                      # Spikes8, clear of Log7
 b.jump(at=203.0, double=14)           # Spikes9 and Spikes10 in one leap
 b.jump(at=220.8)                      # Spikes11, clear of Log9
 b.shurikens(244.0, n=4)               # Soldier1
-prefs = b.finish(500)
-print({k: v["value"] for k, v in prefs.items() if k.startswith("truc") or k in ("Coin", "Chet")})
-b.report(40)
-if "--save" in sys.argv:
-    b.save(os.path.join(os.environ.get("REPLAYS_OUT", os.path.join(ROOT, "tests/replays")), "truc9.input"))
+b.close()
