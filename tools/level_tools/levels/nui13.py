@@ -4,9 +4,10 @@ reach and cut them down before walking into it; then a thrower across a gap
 between two tops, a cliff with a machine behind its thrower, a top where a
 shield bearer stands in front of the thrower, sinking slabs to a face whose
 lip the thrower reaches, and a cliff climbed straight off a ferry."""
-from nui_common import (B, GROUND, KILL, TOP, OUT, bolt, machine, mover, nui_map, props,
+from nui_common import (B, GROUND, TOP, OUT, bolt, machine, mover, nui_map, props,
                         snowfall, soldier, void)
 from nui9_kit import drop
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui13", 428)
@@ -17,12 +18,6 @@ HIGH = 7
 def bomber(name, x, y, reach):
     """A grenade thrower facing left, throwing as far as x - reach."""
     return m.point("LinhNemBom", x, y, name=name, OutL=m.marker(x - reach, y, name=name + "Reach"))
-
-
-def pit(x0, x1):
-    """A drop into the void, its bottom dressed with stakes and mist."""
-    void(m, x0, x1)
-    m.pit(x0, x1, KILL[1])
 
 
 def face(x):
@@ -51,7 +46,7 @@ bomber("Bomber2", 111, HIGH, 10)
 m.point("pickup_scroll", 120, HIGH + 1.2, name="Scroll1")
 # 3. A gap between two tops, a thrower on the far one. Hidden: a pocket under
 # the far lip, a coin over its mouth, and in it a jar that holds a scroll.
-pit(124, 129)
+void(m, 124, 129)
 m.ground(129, 160, 3, B)
 m.ground(137, 160, HIGH, B)
 m.ground(131, 160, HIGH, 6)
@@ -91,7 +86,7 @@ m.coins([(288.5, 6.0), (289.5, 4.0)])
 m.point("checkpoint", 297, G)
 # 6. Two sinking slabs to the foot of a face, climbed at once off the second:
 # its thrower is cut down from the lip, just short of his reach.
-pit(300, 322)
+void(m, 300, 322)
 drop(m, "Slab1", 304.4)
 drop(m, "Slab2", 313.4)
 m.coins([(302.2, 5.6), (306.4, 2.8), (311.2, 5.6), (315.4, 2.8)])
@@ -104,7 +99,7 @@ m.ground(348, 356, G, B)
 m.coins([(349.5, 6.0), (350.5, 4.0)])
 # 7. A ferry over the last drop to the foot of the last cliff: climb its face
 # straight off the ferry and stop at the lip.
-pit(356, 374)
+void(m, 356, 374)
 mover(m, "Ferry1", 357.5, 1.75, (372.5, 1.75), speed=2.3)
 m.coins([(361, 3.6), (364, 3.6), (367, 3.6)])
 m.ground(374, 396, HIGH, B)
@@ -124,4 +119,5 @@ props(m, [(12, G), (66, HIGH), (200, G), (258, G), (353, G)], kind="rock")
 props(m, [(92, G), (158, HIGH), (264, HIGH), (411, G)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui13.tmj"))

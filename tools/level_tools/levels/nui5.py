@@ -3,19 +3,13 @@ a post over the road, then cliffs climbed by wall jumps between their throws,
 a thin column to a scroll under a thrower's arc, two tiers each held by a
 thrower, a ferry over a staked pit under a thrower's arc, and a last post by
 the gate."""
-from nui_common import (GROUND, KILL, TOP, OUT, machine, mover, nui_map, props, snowfall, thrower,
+from nui_common import (GROUND, TOP, OUT, machine, mover, nui_map, props, snowfall, thrower,
                         void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui5", 336)
 G = GROUND
-
-
-def pit(m, x0, x1):
-    """A drop into the void that reads as one: stakes and mist on its floor,
-    the kill zone right under the stakes."""
-    void(m, x0, x1)
-    m.pit(x0, x1, KILL[1])
 
 
 m.ground(-6, 40, G)
@@ -57,7 +51,7 @@ m.coins([(127.3, 3.8), (127.3, 5.6)])
 thrower(m, "Bomber4", 142, 7, reach=18)
 m.point("pickup_diamond", 145, 8.2)
 # 5. Over a gap to the high cliff, its thrower lobbing at the jump.
-pit(m, 146, 150)
+void(m, 146, 150)
 m.ground(150, 172, 10)
 m.coins([(147, 9.6), (149, 10.8)])
 thrower(m, "Bomber6", 166, 10, reach=18)
@@ -79,7 +73,7 @@ m.point("checkpoint", 218, 10)
 # 7. Down a step to a ferry over a staked pit, a thrower on a post beyond
 # lobbing at the ride: jump off onto his ledge and climb to him.
 m.ground(220, 228, 6)
-pit(m, 228, 250)
+void(m, 228, 250)
 mover(m, "Ferry1", 230.5, 5.75, (247.5, 5.75), speed=3.0)
 m.coins([(234, 7.2), (239, 7.2), (244, 7.2)])
 m.ground(250, 268, 6)
@@ -108,4 +102,5 @@ props(m, [(11, G), (72, G), (104, 10), (206 + R, G)], kind="rock")
 props(m, [(47, 8), (80, G), (116, 6), (194, 6), (212, 10)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui5.tmj"))

@@ -5,18 +5,13 @@ ledges; then a ferry called at a ledge a swordsman and a duelist pace, a
 duelist cut down from outside his watch, and a ferry ridden into a duelist's
 landing, each passed in a disguise put on at the right moment, up to a gate
 on a cliff."""
-from nui_common import (GROUND, KILL, TOP, OUT, machine, mover, nui_map, props, snowfall,
+from nui_common import (GROUND, TOP, OUT, machine, mover, nui_map, props, snowfall,
                         soldier, void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui7", 320)
 G = GROUND
-
-
-def pit(x0, x1):
-    """A drop into the void, dressed with stakes and mist just above its kill zone."""
-    void(m, x0, x1)
-    m.pit(x0, x1, KILL[1])
 
 
 def duelist(name, x, y=G, **kw):
@@ -39,7 +34,7 @@ soldier(m, "LinhCamKiem", "Sword2", 74, G, half=2.5, chase=4)
 m.point("pickup_scroll", 80, 3.2, name="Scroll1")
 m.point("checkpoint", 82, G)
 # 3. Over the void: a duelist on a ledge under a machine, shurikens from the lip.
-pit(84, 112)
+void(m, 84, 112)
 m.ground(88, 98, G)
 duelist("Duelist3", 94, half=2, chase=4, left=88.3, right=97.7)
 machine(m, "Machine1", 91, 7.5, delay=0.5)
@@ -68,7 +63,7 @@ m.point("checkpoint", 192, G)
 m.ground(112, 214, G)
 soldier(m, "LinhCamKiem", "Sword6", 209, G, half=2.5, chase=5, right=213.7)
 duelist("Duelist6", 211.5, half=2, chase=3, right=213.7)
-pit(214, 230)
+void(m, 214, 230)
 mover(m, "Ferry6", 215.6, 1.75, (228.4, 1.75), speed=2.0)
 m.coins([(202, 2.6), (219, 3.4), (222, 3.4), (225, 3.4)])
 m.ground(230, 256, G)
@@ -80,7 +75,7 @@ m.coin_row(236, 252, 2.6, step=4)
 # 8. The ferry into the watch: the duelist on the far landing sees whoever rides
 # in. Disguise on the ferry, late enough that the four seconds last over the
 # landing, past him and his swordsman, and up the cliff beyond.
-pit(256, 270)
+void(m, 256, 270)
 mover(m, "Ferry8", 257.6, 1.75, (268.4, 1.75), speed=3.0)
 m.ground(270, 284, G)
 duelist("Duelist8", 275, half=2, chase=9, left=270.3, right=283.7)
@@ -104,4 +99,5 @@ props(m, [(11, G), (80, G), (196, G), (250, G)], kind="rock")
 props(m, [(42, G), (126, 6), (240, G), (292, 6)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui7.tmj"))

@@ -5,18 +5,26 @@ then a last shield for a ferry ridden straight into a marksman's line, and
 three roofed galleries: a marksman fires along a bridge of sinking slabs at
 body height, so his shot is drawn from the lip and the bridge crossed while he
 reloads, before he is cut down from the hollow beyond."""
-from nui_common import (GROUND, KILL, TOP, OUT, mover, nui_map, props, sinking, sniper,
+from nui_common import (GROUND, TOP, OUT, mover, nui_map, props, sinking, sniper,
                         snowfall, void)
+from nui_pits import dress_pits
 import os
 
 m = nui_map("nui8", 396)
 G = GROUND
 
 
-def pit(x0, x1):
-    """A drop into the void, dressed with stakes and mist just above its kill zone."""
+def ferry_line(ferry, shield, x0, x1, road, ledge, marksman, aim):
+    """A ferry over the void from x0 to x1, ridden on the shield lying at x
+    `shield` through the line of the marksman on the ledge (x from, x to) of the
+    road beyond (up to x `road`), his line ending at x `aim`."""
+    m.point("pickup_shield", shield, 3.0)
     void(m, x0, x1)
-    m.pit(x0, x1, KILL[1])
+    mover(m, ferry, x0 + 2.5, 1.75, (x1 - 2.5, 1.75), speed=4.0)
+    m.ground(x1, road, G)
+    m.ground(ledge[0], ledge[1], 6, 5)
+    sniper(m, marksman, ledge[0] + 1.5, 7.0, (aim, 3.0))
+    m.coins([(x0 + 6, 3.2), (x0 + 12, 3.2), (x0 + 18, 3.2)])
 
 
 m.ground(-6, 60, G)
@@ -29,20 +37,14 @@ m.coins([(24, 2.6), (30, 2.6), (34, 2.6)])
 m.point("pickup_scroll", 50, 3.2, name="Scroll1")
 m.point("checkpoint", 56, G)
 # 2. A ferry through a marksman's line over the void; a shield on the lip.
-m.point("pickup_shield", 58, 3.0)
-pit(60, 84)
-mover(m, "Ferry1", 62.5, 1.75, (81.5, 1.75), speed=4.0)
-m.ground(84, 112, G)
-m.ground(94, 99, 6, 5)
-sniper(m, "Sniper2", 95.5, 7.0, (66, 3.0))
-m.coins([(66, 3.2), (72, 3.2), (78, 3.2)])
+ferry_line("Ferry1", shield=58, x0=60, x1=84, road=112, ledge=(94, 99), marksman="Sniper2", aim=66)
 # Hidden: behind the marksman on his ledge, where his line never looks; a
 # coin over the road marks the way up from behind.
 m.point("pickup_coin", 101, 5.0)
 m.point("pickup_scroll", 98.2, 6.8, name="Scroll3")
 m.point("checkpoint", 108, G)
 # 3. A marksman over sinking slabs: cut him down from under his line's end first.
-pit(112, 140)
+void(m, 112, 140)
 for i, x in enumerate([116.4, 125.4]):
     sinking(m, f"Slab{i + 1}", x, G, to=-2.5, speed=3.0)
 m.ground(134, 150, G)
@@ -63,13 +65,8 @@ m.point("pickup_coin_bag", 192, 3.0)
 m.point("checkpoint", 196, G)
 # 5. The last shield and a ferry that carries you straight at a marksman: his
 # line runs the whole crossing, and the shield must last to the far shore.
-m.point("pickup_shield", 201, 3.0)
-pit(204, 228)
-mover(m, "Ferry2", 206.5, 1.75, (225.5, 1.75), speed=4.0)
-m.ground(228, 244, G)
-m.ground(234, 237, 6, 5)
-sniper(m, "Sniper6", 235.5, 7.0, (209, 3.0))
-m.coins([(210, 3.2), (216, 3.2), (222, 3.2)])
+ferry_line("Ferry2", shield=201, x0=204, x1=228, road=244, ledge=(234, 237), marksman="Sniper6",
+           aim=209)
 # 6. The galleries: a cliff's overhang roofs a bridge of sinking slabs, and a
 # marksman on the far rim fires along it at body height; the roof leaves no
 # jump over his line. His line reaches onto the lip: step into it and back to
@@ -85,7 +82,7 @@ def gallery(n, lip, slabs, hollow, to, bait=2.6):
     m.wall(lip - 4, bridge, 4, TOP)
     for i in range(slabs):
         sinking(m, f"Slab{n}{i + 1}", lip + 4 * i, G, to=-2.5, speed=3.0)
-    pit(lip, bridge)
+    void(m, lip, bridge)
     m.ground(bridge, bridge + hollow, 0)
     rim = bridge + hollow
     sniper(m, f"Sniper{n}", rim + 3.5, G + 1.0, (lip - bait, G + 1.0))
@@ -114,4 +111,5 @@ props(m, [(11, G), (90, G), (232, G), (314, G), (368, G)], kind="rock")
 props(m, [(36, G), (138, G), (200, G), (270, G), (257, 0), (299, 0), (342, 0), (320, G - 1)], kind="crystal")
 snowfall(m, 0)
 m.start(0, 2.75)
+dress_pits(m)
 m.save(os.path.join(OUT, "nui8.tmj"))
