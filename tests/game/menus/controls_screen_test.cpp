@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "menu_run.h"
 
@@ -98,32 +99,51 @@ TEST(ControlsScreen, TakingAnotherActionsKeySwapsAndSaysSo) {
         << "space still confirms in menus";
 }
 
-TEST(ControlsScreen, EscapeGivesUpAndLeavesTheBoardOpen) {
+// Giving up a rebinding of Move left, from the keyboard (Escape) and from the
+// pad (Back): the same outcome either way, and the same input once more is
+// the board's own back.
+struct CancelCase {
+    const char* name;
+    std::string toWait;  // to the controls screen and into Move left's wait
+    int waitStep;        // a step at which the wait is on
+    const char* prompt;
+    std::string cancel;  // the device's cancel
+    std::string again;   // the same input once the wait is over
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ControlsCancel : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(ControlsCancel, GivesUpWithoutBindingAndLeavesTheBoardOpen) {
+    const CancelCase& c = GetParam();
     TempDir tmp;
-    const std::string t = KeyboardToControls() + Press(70, "return") + Press(76, "escape");
+    const std::string t = c.toWait + c.cancel;
     MenuRun r = RunMenu(tmp, 90, t, {}, kWatches);
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.At(c.waitStep)["ControlsStatus.Text.text"], c.prompt);
     EXPECT_EQ(r.Last()["ControlsStatus.Text.text"], "Unchanged");
     EXPECT_EQ(r.Last()["ControlsBoard.active"], true);
     EXPECT_TRUE(SavedBindings(tmp).is_null()) << "nothing to save";
-    // Escape again is the board's own back.
-    MenuRun again = RunMenu(tmp, 90, t + Press(82, "escape"), {}, kWatches);
+    MenuRun again = RunMenu(tmp, 90, t + c.again, {}, kWatches);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.Last()["ControlsBoard.active"], false);
     EXPECT_EQ(again.Last()["SettingsBoard.active"], true);
 }
 
-TEST(ControlsScreen, ThePadsBackGivesUpWithoutBindingIt) {
-    TempDir tmp;
-    const std::string t = PadToControls() + PadPress(66, "dpright") + PadPress(69, "dpright") +
-                          PadPress(72, "a") + PadPress(78, "back");
-    MenuRun r = RunMenu(tmp, 90, t, {}, kWatches);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.At(76)["ControlsStatus.Text.text"],
-              "Press the new pad button for Move left (Back cancels)");
-    EXPECT_EQ(r.Last()["ControlsStatus.Text.text"], "Unchanged");
-    EXPECT_EQ(r.Last()["ControlsBoard.active"], true);
-    EXPECT_TRUE(SavedBindings(tmp).is_null()) << "nothing to save";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ControlsCancel,
+    ::testing::Values(CancelCase{"KeyboardEscape", KeyboardToControls() + Press(70, "return"), 73,
+                                 "Press the new key for Move left (Esc cancels)",
+                                 Press(76, "escape"), Press(82, "escape")},
+                      CancelCase{"PadBack",
+                                 PadToControls() + PadPress(66, "dpright") +
+                                     PadPress(69, "dpright") + PadPress(72, "a"),
+                                 76, "Press the new pad button for Move left (Back cancels)",
+                                 PadPress(78, "back"), PadPress(84, "back")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlsScreen, AWaitThatGetsNoAnswerEnds) {
     TempDir tmp;
