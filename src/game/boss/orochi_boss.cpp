@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/boss/fight_targets.h"
 #include "game/boss/orochi_soul.h"
 #include "game/enemies/soldier_moves.h"
 #include "game/level/main_events_log.h"
@@ -29,12 +30,7 @@ constexpr float kFightDelay = 1.0f;
 void OrochiBoss::Start() {
     if (started_) return;
     started_ = true;
-    if (GameObject* p = Scene::FindWithTag("Player")) {
-        player = p;
-        PlayerScript = p->GetComponent<NinjaMovementScript>();
-    }
-    if (GameObject* h = Scene::FindWithTag("MainEventLog"))
-        mainEvent = h->GetComponent<MainEventsLog>();
+    FindFightTargets(player, PlayerScript, mainEvent);
     target = boderInL;
     if (GameObject* v = MySpriteOBJ.get()) MySpriteOriginalScale = v->transform().localScale();
     dir = {1, 0};

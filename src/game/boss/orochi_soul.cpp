@@ -1,5 +1,6 @@
 #include "game/boss/orochi_soul.h"
 
+#include "game/boss/fight_targets.h"
 #include "game/boss/orochi_boss.h"
 #include "game/level/effect_controller.h"
 #include "game/level/main_events_log.h"
@@ -24,12 +25,7 @@ Vec3 MoveToward(Vec3 from, Vec3 to, float maxStep) {
 void OrochiSoul::Start() {
     if (started_) return;
     started_ = true;
-    if (GameObject* p = Scene::FindWithTag("Player")) {
-        player = p;
-        PlayerScript = p->GetComponent<NinjaMovementScript>();
-    }
-    if (GameObject* h = Scene::FindWithTag("MainEventLog"))
-        mainEvent = h->GetComponent<MainEventsLog>();
+    FindFightTargets(player, PlayerScript, mainEvent);
     maxHp = hp;
     if (EnemyDead) {
         if (GameObject* e = eff.get()) e->SetActive(false);
