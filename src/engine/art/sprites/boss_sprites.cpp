@@ -12,10 +12,10 @@ namespace kv::art {
 namespace {
 
 const Color kInk = FromHex(0x0B0610);
-const Color kScale = FromHex(0x3A2350);       // violet-black hide
+const Color kScale = FromHex(0x3A2350);  // violet-black hide
 const Color kScaleLight = FromHex(0x6E4A8E);
 const Color kScaleDark = FromHex(0x1A0F26);
-const Color kBelly = FromHex(0xA8322C);       // crimson belly plates
+const Color kBelly = FromHex(0xA8322C);  // crimson belly plates
 const Color kBellyLight = FromHex(0xE0613F);
 const Color kBone = FromHex(0xEDE0C4);
 const Color kEye = FromHex(0xFFD54A);
@@ -25,7 +25,8 @@ const Color kBlackFire = FromHex(0x6A1B9A);
 
 void Horn(Canvas& c, Vec2 root, Vec2 tip, float w) {
     Path h;
-    h.MoveTo(root + Vec2{-w, 0}).QuadTo({(root.x + tip.x) / 2 - w, tip.y * 0.6f + root.y * 0.4f}, tip)
+    h.MoveTo(root + Vec2{-w, 0})
+        .QuadTo({(root.x + tip.x) / 2 - w, tip.y * 0.6f + root.y * 0.4f}, tip)
         .QuadTo({(root.x + tip.x) / 2 + w, (root.y + tip.y) / 2}, root + Vec2{w, 0})
         .Close();
     c.Fill(h, Paint::Linear(root, tip, Shade(kBone, 0.7f), kBone));
@@ -34,8 +35,10 @@ void Horn(Canvas& c, Vec2 root, Vec2 tip, float w) {
 void GlowEye(Canvas& c, Vec2 at, float r) {
     Path halo;
     halo.Circle(at, r * 2.2f);
-    c.Fill(halo, Paint::Radial(at, r * 2.2f, {{0, Color{1, 0.6f, 0.1f, 0.8f}}, {1, Color{1, 0.3f, 0, 0}}}),
-           FillRule::NonZero, Blend::Additive);
+    c.Fill(
+        halo,
+        Paint::Radial(at, r * 2.2f, {{0, Color{1, 0.6f, 0.1f, 0.8f}}, {1, Color{1, 0.3f, 0, 0}}}),
+        FillRule::NonZero, Blend::Additive);
     Path eye;
     eye.Ellipse(at, r * 1.3f, r * 0.8f);
     c.Fill(eye, Paint::Radial(at, r * 1.3f, kEye, kEyeHot));
@@ -52,13 +55,19 @@ Sprite Head(float open) {
     const float drop = open * 0.55f;
     // Lower jaw with fangs.
     Path jaw;
-    jaw.MoveTo({0.1f, 0.15f}).QuadTo({1.2f, 0.35f + drop}, {2.3f, 0.2f + drop * 1.3f})
-        .LineTo({2.2f, 0.45f + drop * 1.3f}).QuadTo({1.1f, 0.75f + drop}, {0.05f, 0.5f}).Close();
+    jaw.MoveTo({0.1f, 0.15f})
+        .QuadTo({1.2f, 0.35f + drop}, {2.3f, 0.2f + drop * 1.3f})
+        .LineTo({2.2f, 0.45f + drop * 1.3f})
+        .QuadTo({1.1f, 0.75f + drop}, {0.05f, 0.5f})
+        .Close();
     c.Fill(jaw, Paint::Linear({0, 0.1f}, {0, 0.8f + drop}, kBelly, Shade(kBelly, 0.55f)));
     if (open > 0) {
         Path mouth;
-        mouth.MoveTo({0.4f, 0.1f}).QuadTo({1.4f, 0.2f + drop * 0.5f}, {2.25f, 0.12f + drop * 1.2f})
-            .LineTo({2.25f, 0.02f}).QuadTo({1.3f, -0.05f}, {0.4f, 0.1f}).Close();
+        mouth.MoveTo({0.4f, 0.1f})
+            .QuadTo({1.4f, 0.2f + drop * 0.5f}, {2.25f, 0.12f + drop * 1.2f})
+            .LineTo({2.25f, 0.02f})
+            .QuadTo({1.3f, -0.05f}, {0.4f, 0.1f})
+            .Close();
         c.Fill(mouth, Paint::Linear({0.4f, 0}, {2.2f, 0}, FromHex(0x3B0710), FromHex(0xFF5A2A)));
         for (float x : {1.2f, 1.55f, 1.9f}) {
             Path fang;
@@ -69,13 +78,18 @@ Sprite Head(float open) {
     }
     // Skull and snout.
     Path skull;
-    skull.MoveTo({0.0f, -0.55f}).QuadTo({0.9f, -0.95f}, {1.7f, -0.55f})
-        .QuadTo({2.35f, -0.3f}, {2.5f, 0.05f}).QuadTo({2.3f, 0.22f}, {1.8f, 0.2f})
-        .QuadTo({0.9f, 0.25f}, {0.0f, 0.45f}).Close();
+    skull.MoveTo({0.0f, -0.55f})
+        .QuadTo({0.9f, -0.95f}, {1.7f, -0.55f})
+        .QuadTo({2.35f, -0.3f}, {2.5f, 0.05f})
+        .QuadTo({2.3f, 0.22f}, {1.8f, 0.2f})
+        .QuadTo({0.9f, 0.25f}, {0.0f, 0.45f})
+        .Close();
     c.Fill(skull, Paint::Linear({0, -0.9f}, {0, 0.3f}, kScaleLight, kScaleDark));
     // Brow ridge and scales.
     Path brow;
-    brow.MoveTo({0.6f, -0.62f}).QuadTo({1.1f, -0.85f}, {1.65f, -0.5f}).QuadTo({1.1f, -0.6f}, {0.6f, -0.62f});
+    brow.MoveTo({0.6f, -0.62f})
+        .QuadTo({1.1f, -0.85f}, {1.65f, -0.5f})
+        .QuadTo({1.1f, -0.6f}, {0.6f, -0.62f});
     c.Fill(brow, kScaleDark);
     for (int i = 0; i < 4; ++i) {
         Path s;
@@ -91,7 +105,10 @@ Sprite Head(float open) {
     c.Stroke(whisker, 0.05f, Shade(kBone, 0.85f));
     for (float x : {1.45f, 2.0f}) {
         Path fang;
-        fang.MoveTo({x - 0.08f, 0.18f}).LineTo({x, 0.45f + open * 0.1f}).LineTo({x + 0.08f, 0.18f}).Close();
+        fang.MoveTo({x - 0.08f, 0.18f})
+            .LineTo({x, 0.45f + open * 0.1f})
+            .LineTo({x + 0.08f, 0.18f})
+            .Close();
         c.Fill(fang, kBone);
     }
     Horn(c, {0.55f, -0.7f}, {-0.35f, -1.35f}, 0.12f);
@@ -100,7 +117,10 @@ Sprite Head(float open) {
     for (int i = 0; i < 3; ++i) {
         Path spine;
         const float x = 0.05f + i * 0.22f;
-        spine.MoveTo({x, -0.5f}).LineTo({x - 0.35f, -0.85f + i * 0.05f}).LineTo({x + 0.18f, -0.6f}).Close();
+        spine.MoveTo({x, -0.5f})
+            .LineTo({x - 0.35f, -0.85f + i * 0.05f})
+            .LineTo({x + 0.18f, -0.6f})
+            .Close();
         c.Fill(spine, Shade(kBelly, 0.8f));
     }
     StickerFinish(d.image(), kInk, 2.5f, kRim, 0.35f);
@@ -124,8 +144,8 @@ Sprite Segment(float size) {
            Blend::SourceAtop);
     for (int i = -1; i <= 1; ++i) {
         Path plate;
-        plate.MoveTo({i * r * 0.45f - r * 0.2f, r * 0.42f}).QuadTo({i * r * 0.45f, r * 0.62f},
-                                                                   {i * r * 0.45f + r * 0.2f, r * 0.42f});
+        plate.MoveTo({i * r * 0.45f - r * 0.2f, r * 0.42f})
+            .QuadTo({i * r * 0.45f, r * 0.62f}, {i * r * 0.45f + r * 0.2f, r * 0.42f});
         c.Stroke(plate, 0.03f, Shade(kBelly, 0.55f));
     }
     for (int i = 0; i < 3; ++i) {
@@ -134,10 +154,12 @@ Sprite Segment(float size) {
         c.Stroke(s, 0.035f, Shade(kScaleLight, 1.15f));
     }
     Path spine;
-    spine.MoveTo({-r * 0.25f, -r * 0.9f}).LineTo({-r * 0.05f, -r * 1.28f}).LineTo({r * 0.2f, -r * 0.92f}).Close();
+    spine.MoveTo({-r * 0.25f, -r * 0.9f})
+        .LineTo({-r * 0.05f, -r * 1.28f})
+        .LineTo({r * 0.2f, -r * 0.92f})
+        .Close();
     c.Fill(spine, Shade(kBelly, 0.8f));
-    StickerFinish(d.image(), kInk, 2.2f, kRim, 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.2f, kRim, 0.3f);
 }
 
 // The tail, its joint at the pivot (right), tapering left to a barbed tip.
@@ -145,17 +167,27 @@ Sprite Tail() {
     SpriteDraft d(176, 96, 144, 48);
     Canvas& c = d.canvas();
     Path tail;
-    tail.MoveTo({0.3f, -0.5f}).QuadTo({-1.0f, -0.45f}, {-2.0f, -0.05f}).LineTo({-2.2f, 0.05f})
-        .LineTo({-1.9f, 0.12f}).QuadTo({-1.0f, 0.4f}, {0.3f, 0.5f}).Close();
+    tail.MoveTo({0.3f, -0.5f})
+        .QuadTo({-1.0f, -0.45f}, {-2.0f, -0.05f})
+        .LineTo({-2.2f, 0.05f})
+        .LineTo({-1.9f, 0.12f})
+        .QuadTo({-1.0f, 0.4f}, {0.3f, 0.5f})
+        .Close();
     c.Fill(tail, Paint::Linear({0, -0.5f}, {0, 0.5f}, kScaleLight, kScaleDark));
     Path belly;
-    belly.MoveTo({0.3f, 0.25f}).QuadTo({-1.0f, 0.2f}, {-1.9f, 0.08f}).QuadTo({-1.0f, 0.42f}, {0.3f, 0.5f}).Close();
+    belly.MoveTo({0.3f, 0.25f})
+        .QuadTo({-1.0f, 0.2f}, {-1.9f, 0.08f})
+        .QuadTo({-1.0f, 0.42f}, {0.3f, 0.5f})
+        .Close();
     c.Fill(belly, kBelly);
     Path barb;
-    barb.MoveTo({-1.9f, 0.0f}).LineTo({-2.45f, -0.35f}).LineTo({-2.2f, 0.05f}).LineTo({-2.45f, 0.35f}).Close();
+    barb.MoveTo({-1.9f, 0.0f})
+        .LineTo({-2.45f, -0.35f})
+        .LineTo({-2.2f, 0.05f})
+        .LineTo({-2.45f, 0.35f})
+        .Close();
     c.Fill(barb, kBone);
-    StickerFinish(d.image(), kInk, 2.2f, kRim, 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.2f, kRim, 0.3f);
 }
 
 // The soul orb: a green-violet ghost fire round a pale skull.
@@ -164,12 +196,18 @@ Sprite Soul(int frame) {
     Canvas& c = d.canvas();
     const float w = frame ? 0.06f : -0.06f;
     Path flame;
-    flame.MoveTo({-0.45f, 0.15f}).QuadTo({-0.5f, -0.35f}, {-0.15f + w, -0.8f})
-        .QuadTo({-0.05f, -0.45f}, {0.1f, -0.55f}).QuadTo({0.2f - w, -0.75f}, {0.25f, -0.9f})
-        .QuadTo({0.55f, -0.4f}, {0.45f, 0.15f}).QuadTo({0.4f, 0.5f}, {0, 0.5f})
-        .QuadTo({-0.4f, 0.5f}, {-0.45f, 0.15f}).Close();
-    c.Fill(flame, Paint::Radial({0, 0.1f}, 0.8f, {{0, FromHex(0xE8FFD0)}, {0.4f, FromHex(0x7CFF6B)},
-                                                   {1, FromHex(0x6A1B9A, 0.9f)}}));
+    flame.MoveTo({-0.45f, 0.15f})
+        .QuadTo({-0.5f, -0.35f}, {-0.15f + w, -0.8f})
+        .QuadTo({-0.05f, -0.45f}, {0.1f, -0.55f})
+        .QuadTo({0.2f - w, -0.75f}, {0.25f, -0.9f})
+        .QuadTo({0.55f, -0.4f}, {0.45f, 0.15f})
+        .QuadTo({0.4f, 0.5f}, {0, 0.5f})
+        .QuadTo({-0.4f, 0.5f}, {-0.45f, 0.15f})
+        .Close();
+    c.Fill(flame,
+           Paint::Radial(
+               {0, 0.1f}, 0.8f,
+               {{0, FromHex(0xE8FFD0)}, {0.4f, FromHex(0x7CFF6B)}, {1, FromHex(0x6A1B9A, 0.9f)}}));
     Path skull;
     skull.Circle({0, 0.08f}, 0.22f);
     c.Fill(skull, Color{1, 1, 0.95f, 0.9f});
@@ -187,8 +225,12 @@ Sprite Slash() {
     SpriteDraft d(160, 128, 80, 64);
     Canvas& c = d.canvas();
     Path arc;
-    arc.MoveTo({-0.6f, -0.85f}).QuadTo({1.3f, -0.4f}, {-0.4f, 0.9f}).QuadTo({0.7f, -0.2f}, {-0.6f, -0.85f}).Close();
-    c.Fill(arc, Paint::Linear({-0.6f, 0}, {0.9f, 0}, Color{1, 0.5f, 0.9f, 0}, Color{1, 0.95f, 1, 1}));
+    arc.MoveTo({-0.6f, -0.85f})
+        .QuadTo({1.3f, -0.4f}, {-0.4f, 0.9f})
+        .QuadTo({0.7f, -0.2f}, {-0.6f, -0.85f})
+        .Close();
+    c.Fill(arc,
+           Paint::Linear({-0.6f, 0}, {0.9f, 0}, Color{1, 0.5f, 0.9f, 0}, Color{1, 0.95f, 1, 1}));
     Glow(d.image(), FromHex(0xD05CFF), 4.0f, 0.9f, true);
     return d.Finish();
 }
@@ -209,7 +251,8 @@ Sprite Rune() {
     c.Stroke(star, 0.05f, FromHex(0xE0B0FF));
     Path fill;
     fill.Circle({0, 0}, 1.55f);
-    c.Fill(fill, Paint::Radial({0, 0}, 1.55f, Color{0.5f, 0.1f, 0.7f, 0.45f}, Color{0.3f, 0, 0.4f, 0}));
+    c.Fill(fill,
+           Paint::Radial({0, 0}, 1.55f, Color{0.5f, 0.1f, 0.7f, 0.45f}, Color{0.3f, 0, 0.4f, 0}));
     Glow(d.image(), FromHex(0xB04DFF), 4.0f, 0.8f, true);
     return d.Finish();
 }
@@ -223,10 +266,14 @@ Sprite BlackFire(int frame) {
         const float h = 1.2f + 0.9f * std::fabs(std::sin(i * 1.7f + frame * 1.3f));
         const float lean = 0.15f * std::sin(i + frame * 2.0f);
         Path f;
-        f.MoveTo({x - 0.32f, 0}).QuadTo({x - 0.3f, -h * 0.6f}, {x + lean, -h})
-            .QuadTo({x + 0.3f, -h * 0.55f}, {x + 0.32f, 0}).Close();
-        c.Fill(f, Paint::Linear({0, 0}, {0, -h}, {{0, FromHex(0x12001C)}, {0.5f, kBlackFire},
-                                                   {1, Color{0.85f, 0.5f, 1, 0.2f}}}));
+        f.MoveTo({x - 0.32f, 0})
+            .QuadTo({x - 0.3f, -h * 0.6f}, {x + lean, -h})
+            .QuadTo({x + 0.3f, -h * 0.55f}, {x + 0.32f, 0})
+            .Close();
+        c.Fill(f,
+               Paint::Linear(
+                   {0, 0}, {0, -h},
+                   {{0, FromHex(0x12001C)}, {0.5f, kBlackFire}, {1, Color{0.85f, 0.5f, 1, 0.2f}}}));
     }
     Glow(d.image(), FromHex(0x9C27FF), 5.0f, 0.9f, true);
     return d.Finish();
@@ -241,14 +288,17 @@ Sprite RockSpikes() {
     for (int i = 0; i < 5; ++i) {
         Path s;
         const float lean = (xs[i]) * 0.25f;
-        s.MoveTo({xs[i] - 0.3f, 0}).LineTo({xs[i] + lean, -hs[i]}).LineTo({xs[i] + 0.3f, 0}).Close();
-        c.Fill(s, Paint::Linear({xs[i] - 0.3f, 0}, {xs[i] + 0.3f, 0}, FromHex(0x5D4E6D), FromHex(0x2A2236)));
+        s.MoveTo({xs[i] - 0.3f, 0})
+            .LineTo({xs[i] + lean, -hs[i]})
+            .LineTo({xs[i] + 0.3f, 0})
+            .Close();
+        c.Fill(s, Paint::Linear({xs[i] - 0.3f, 0}, {xs[i] + 0.3f, 0}, FromHex(0x5D4E6D),
+                                FromHex(0x2A2236)));
         Path crack;
         crack.MoveTo({xs[i], -0.1f}).LineTo({xs[i] + lean * 0.5f, -hs[i] * 0.6f});
         c.Stroke(crack, 0.04f, FromHex(0xB04DFF));
     }
-    StickerFinish(d.image(), kInk, 2.0f, FromHex(0xD8C8FF), 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, FromHex(0xD8C8FF), 0.3f);
 }
 
 // The lobbed orb of darkness.
@@ -273,8 +323,11 @@ Sprite GateFrame() {
         c.Fill(post, Paint::Linear({x - 0.17f, 0}, {x + 0.17f, 0}, red, dark));
     }
     Path beam;
-    beam.MoveTo({-1.6f, -4.6f}).QuadTo({0, -4.3f}, {1.6f, -4.6f}).LineTo({1.5f, -4.3f})
-        .QuadTo({0, -4.05f}, {-1.5f, -4.3f}).Close();
+    beam.MoveTo({-1.6f, -4.6f})
+        .QuadTo({0, -4.3f}, {1.6f, -4.6f})
+        .LineTo({1.5f, -4.3f})
+        .QuadTo({0, -4.05f}, {-1.5f, -4.3f})
+        .Close();
     c.Fill(beam, FromHex(0x1A0A0A));
     Path tie;
     tie.Rect(-1.4f, -3.85f, 2.8f, 0.22f);
@@ -282,8 +335,7 @@ Sprite GateFrame() {
     Path plaque;
     plaque.Rect(-0.25f, -4.15f, 0.5f, 0.45f);
     c.Fill(plaque, FromHex(0xC9A227));
-    StickerFinish(d.image(), kInk, 2.0f, FromHex(0xFFB0A0), 0.25f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, FromHex(0xFFB0A0), 0.25f);
 }
 
 Sprite GateBars() {
@@ -292,17 +344,21 @@ Sprite GateBars() {
     for (int i = 0; i < 5; ++i) {
         const float x = -0.8f + i * 0.4f;
         Path bar;
-        bar.MoveTo({x - 0.07f, 0}).LineTo({x - 0.07f, -3.5f}).LineTo({x + 0.07f, -3.5f}).LineTo({x + 0.07f, 0})
-            .LineTo({x, 0.2f}).Close();
-        c.Fill(bar, Paint::Linear({x - 0.07f, 0}, {x + 0.07f, 0}, FromHex(0x5A5A66), FromHex(0x22222A)));
+        bar.MoveTo({x - 0.07f, 0})
+            .LineTo({x - 0.07f, -3.5f})
+            .LineTo({x + 0.07f, -3.5f})
+            .LineTo({x + 0.07f, 0})
+            .LineTo({x, 0.2f})
+            .Close();
+        c.Fill(bar,
+               Paint::Linear({x - 0.07f, 0}, {x + 0.07f, 0}, FromHex(0x5A5A66), FromHex(0x22222A)));
     }
     for (float y : {-3.3f, -1.8f}) {
         Path rail;
         rail.Rect(-0.95f, y, 1.9f, 0.14f);
         c.Fill(rail, FromHex(0x33333D));
     }
-    StickerFinish(d.image(), kInk, 1.8f, FromHex(0xD0D0E0), 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.8f, FromHex(0xD0D0E0), 0.3f);
 }
 
 // --- the health bar (interface) -----------------------------------------------------
@@ -322,8 +378,9 @@ Sprite HpFill() {
     Canvas& c = d.canvas();
     Path bar;
     bar.RoundRect(0, 0, 500, 28, 9);
-    c.Fill(bar, Paint::Linear({0, 0}, {0, 28}, {{0, FromHex(0xFF6B4A)}, {0.45f, FromHex(0xC62828)},
-                                                {1, FromHex(0x5A0A14)}}));
+    c.Fill(bar, Paint::Linear(
+                    {0, 0}, {0, 28},
+                    {{0, FromHex(0xFF6B4A)}, {0.45f, FromHex(0xC62828)}, {1, FromHex(0x5A0A14)}}));
     Path shine;
     shine.RoundRect(6, 3, 488, 7, 3);
     c.Fill(shine, Color{1, 1, 1, 0.25f});

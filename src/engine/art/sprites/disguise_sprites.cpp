@@ -11,8 +11,7 @@ constexpr int kW = 192, kH = 144;
 constexpr float kPivotX = 96, kPivotY = 136;
 
 Sprite Finish(SpriteDraft& d) {
-    StickerFinish(d.image(), FromHex(0x1A1020), 2.6f, Color{1, 1, 1, 1}, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(FromHex(0x1A1020), 2.6f, Color{1, 1, 1, 1}, 0.35f);
 }
 
 Sprite Boulder() {

@@ -18,6 +18,11 @@ void SpriteDraft::ResetTransform() {
     canvas_.SetTransform(Affine::Translate(pivotPxX_, pivotPxY_) * Affine::Scale(drawScale_));
 }
 
+Sprite SpriteDraft::FinishSticker(Color outline, float outlinePx, Color rim, float rimOpacity) {
+    StickerFinish(image(), outline, outlinePx, rim, rimOpacity);
+    return Finish();
+}
+
 Path RibbonPath(const std::vector<Vec2>& c, float w0, float w1) {
     Path p;
     if (c.size() < 2) return p;

@@ -31,6 +31,9 @@ public:
     /// Resets the canvas to units-at-pivot (after code drew in pixels).
     void ResetTransform();
     Sprite Finish() { return std::move(sprite_); }
+    /// The standard sticker finish (see StickerFinish below) on the image, then
+    /// the sprite.
+    Sprite FinishSticker(Color outline, float outlinePx, Color rim, float rimOpacity);
 
 private:
     Sprite sprite_;

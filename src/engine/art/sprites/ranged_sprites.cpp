@@ -105,8 +105,7 @@ Sprite MarksmanSprite(bool archer, float aim, float kick, bool flash, bool dead)
             }
         }
     }
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.4f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.4f);
 }
 
 // The nest: sandbags in front of a bamboo screen, the opening toward +x.
@@ -136,8 +135,7 @@ Sprite Nest(bool archer) {
         tie.MoveTo(b + Vec2{-0.18f, 0}).LineTo(b + Vec2{0.18f, 0});
         c.Stroke(tie, 0.02f, Shade(sack, 0.5f));
     }
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.3f);
 }
 
 // The firing line: a unit-long dashed beam from its left end (tinted in play).
@@ -184,8 +182,7 @@ Sprite Bee(int frame, bool dead) {
         x.MoveTo({0.28f, -0.1f}).LineTo({0.4f, 0.02f}).MoveTo({0.4f, -0.1f}).LineTo({0.28f, 0.02f});
         c.Stroke(x, 0.03f, Color{1, 1, 1, 1});
     }
-    StickerFinish(d.image(), kInk, 1.6f, kRim, 0.4f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.6f, kRim, 0.4f);
 }
 
 // --- flyer parts (skeleton attachments, centred pivots) ----------------------------
@@ -204,8 +201,7 @@ Sprite FlyerBody(Color main) {
     Path fang;
     fang.PolygonPath({{0.3f, 0.12f}, {0.36f, 0.26f}, {0.4f, 0.12f}});
     c.Fill(fang, Color{1, 1, 1, 1});
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.45f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.45f);
 }
 
 // A bat-like membrane, pivot at its root (the bone), spreading up.
@@ -228,8 +224,7 @@ Sprite FlyerWing() {
         .MoveTo({0, 0})
         .LineTo({0.9f, -0.45f});
     c.Stroke(ribs, 0.035f, FromHex(0x311B92));
-    StickerFinish(d.image(), kInk, 1.6f, kRim, 0.2f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.6f, kRim, 0.2f);
 }
 
 Sprite FlyerTail() {
@@ -243,8 +238,7 @@ Sprite FlyerTail() {
         .QuadTo({-0.3f, 0.12f}, {0.1f, 0.1f})
         .Close();
     c.Fill(tail, FromHex(0x6A1B9A));
-    StickerFinish(d.image(), kInk, 1.4f, kRim, 0.2f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.4f, kRim, 0.2f);
 }
 
 Sprite FlyerHorns() {
@@ -258,8 +252,7 @@ Sprite FlyerHorns() {
             .Close();
         c.Fill(h, Paint::Linear({x, 0}, {x, -0.45f}, FromHex(0xEFEBE9), FromHex(0x8D6E63)));
     }
-    StickerFinish(d.image(), kInk, 1.4f, kRim, 0.2f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.4f, kRim, 0.2f);
 }
 
 Sprite FlyerCrown() {
@@ -279,8 +272,7 @@ Sprite FlyerCrown() {
         gem.Circle({x, -0.1f}, 0.05f);
         c.Fill(gem, x == 0.0f ? FromHex(0xE53935) : FromHex(0x1E88E5));
     }
-    StickerFinish(d.image(), kInk, 1.6f, kRim, 0.5f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.6f, kRim, 0.5f);
 }
 
 // --- the paper festival dragon ----------------------------------------------------
@@ -319,8 +311,7 @@ Sprite DragonHead() {
     Path smile;
     smile.MoveTo({-0.72f, 0.08f}).QuadTo({-0.45f, 0.2f}, {-0.2f, 0.1f});
     c.Stroke(smile, 0.03f, Shade(kDragonRed, 0.45f));
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.45f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.45f);
 }
 
 Sprite DragonSegment() {
@@ -338,8 +329,7 @@ Sprite DragonSegment() {
         scale.Arc({x, -0.08f}, 0.13f, Mathf::PI, 2 * Mathf::PI);
         c.Stroke(scale, 0.03f, Shade(kDragonGold, 0.9f));
     }
-    StickerFinish(d.image(), kInk, 1.8f, kRim, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.8f, kRim, 0.35f);
 }
 
 Sprite DragonTail() {
@@ -353,8 +343,7 @@ Sprite DragonTail() {
         .QuadTo({0.5f, 0.25f}, {-0.2f, 0.28f})
         .Close();
     c.Fill(tail, Paint::Linear({0, 0}, {1.1f, 0}, kDragonRed, kDragonGold));
-    StickerFinish(d.image(), kInk, 1.8f, kRim, 0.3f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.8f, kRim, 0.3f);
 }
 
 Sprite DragonWing() {
@@ -367,8 +356,7 @@ Sprite DragonWing() {
         .QuadTo({0.45f, -0.05f}, {0, 0})
         .Close();
     c.Fill(wing, Paint::Linear({0, 0}, {0.6f, -0.9f}, kDragonGold, FromHex(0xFFF3C4)));
-    StickerFinish(d.image(), kInk, 1.6f, kRim, 0.2f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.6f, kRim, 0.2f);
 }
 
 // The red gourd of medicine the dragon carries until it is hit.
@@ -387,8 +375,7 @@ Sprite DragonGourd() {
     Path cross;
     cross.Rect(-0.025f, 0.37f, 0.05f, 0.16f).Rect(-0.08f, 0.425f, 0.16f, 0.05f);
     c.Fill(cross, Color{1, 1, 1, 1});
-    StickerFinish(d.image(), kInk, 1.5f, kRim, 0.4f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.5f, kRim, 0.4f);
 }
 
 // --- breakables, guard, explosives --------------------------------------------------
@@ -416,8 +403,7 @@ Sprite Barrel() {
         c.Fill(hoop,
                Paint::Linear({0, y - 0.05f}, {0, y + 0.05f}, FromHex(0xB0BEC5), FromHex(0x455A64)));
     }
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.35f);
 }
 
 Sprite Jar() {
@@ -447,8 +433,7 @@ Sprite Jar() {
     Path rim;
     rim.RoundRect(-0.15f, -0.5f, 0.3f, 0.06f, 0.03f);
     c.Fill(rim, FromHex(0x1565C0));
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.5f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.5f);
 }
 
 // The spiked ground guard: an iron-shelled beetle on short legs. Pivot: feet.
@@ -481,8 +466,7 @@ Sprite Guard(int frame) {
     face.Ellipse({0.42f, -0.26f}, 0.12f, 0.1f);
     c.Fill(face, FromHex(0x263238));
     DrawCartoonEyes(c, {0.44f, -0.28f}, 0.07f, {1, 0}, 1.0f, FromHex(0xFFEB3B));
-    StickerFinish(d.image(), kInk, 2.0f, kRim, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kRim, 0.35f);
 }
 
 Sprite Grenade() {
@@ -497,8 +481,7 @@ Sprite Grenade() {
     Path fuse;
     fuse.MoveTo({0, -0.3f}).QuadTo({0.08f, -0.38f}, {0.05f, -0.42f});
     c.Stroke(fuse, 0.025f, FromHex(0xD7CCC8));
-    StickerFinish(d.image(), kInk, 1.4f, kRim, 0.4f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.4f, kRim, 0.4f);
 }
 
 Sprite Bomb() {
@@ -516,8 +499,7 @@ Sprite Bomb() {
     Path fuse;
     fuse.MoveTo({0, -0.44f}).QuadTo({0.12f, -0.55f}, {0.18f, -0.5f});
     c.Stroke(fuse, 0.03f, FromHex(0xD7CCC8));
-    StickerFinish(d.image(), kInk, 1.8f, kRim, 0.4f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.8f, kRim, 0.4f);
 }
 
 }  // namespace
