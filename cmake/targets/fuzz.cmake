@@ -13,6 +13,7 @@ foreach(src ${KV_FUZZ_SOURCES})
   add_executable(fuzz_${name} ${src})
   target_link_libraries(fuzz_${name} PRIVATE kavelor_core)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(fuzz_${name} PRIVATE KV_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  target_compile_definitions(fuzz_${name} PRIVATE KV_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+                                                   KV_FUZZ_OWN_DIR="${CMAKE_SOURCE_DIR}/tests/fuzz")
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endforeach()

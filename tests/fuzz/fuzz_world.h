@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/null_audio_output.h"
 #include "engine/audio/source/audio_hook.h"
@@ -63,6 +64,13 @@ inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
         .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+/// The targets' own data (tests/fuzz: scenes/, levels/). KAVELOR_FUZZ_OWN
+/// names a frozen copy of it for a long run.
+inline std::filesystem::path OwnDir() {
+    const char* own = std::getenv("KAVELOR_FUZZ_OWN");
+    return own && *own ? own : KV_FUZZ_OWN_DIR;
+}
+
 /// data/ with scenes and levels folders of its own: the shipped scenes and
 /// levels plus the ones a target writes; the rest links to the real folders.
 /// KAVELOR_FUZZ_DATA names another data folder: a long run keeps a copy that
@@ -83,6 +91,10 @@ inline const std::filesystem::path& DataDir() {
             }
         }
         WriteFile(d / "scenes" / "fuzz_empty.json", R"({"objects": []})");
+        // Scenes made for the targets.
+        for (auto& e : fs::directory_iterator(OwnDir() / "scenes"))
+            fs::copy_file(e.path(), d / "scenes" / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
         return d;
     }();
     return dir;
@@ -102,6 +114,36 @@ inline Runtime& TheRuntime() {
     return *rt;
 }
 
+/// Levels get the targets' own prelude (tests/fuzz/levels/prelude.json):
+/// the objects of every level that a map addresses, without the ones that
+/// every input would build the same. Call before the first level loads.
+inline void UseOwnPrelude() {
+    std::filesystem::copy_file(OwnDir() / "levels" / "prelude.json",
+                               DataDir() / "levels" / "prelude.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+/// Takes the shipped scenes and levels out of the data folder (the scene
+/// list stays): the target's own scenes are then the only ones a load finds.
+/// Call before the first scene loads.
+inline void OnlyOwnScenes() {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"scenes", "levels"}) {
+        std::vector<fs::path> shipped;
+        for (auto& e : fs::directory_iterator(DataDir() / folder)) {
+            const std::string name = e.path().filename().string();
+            const auto ext = e.path().extension();
+            if ((ext == ".json" || ext == ".tmj") && name != "index.json" &&
+                name != "prelude.json" && name.rfind("fuzz_", 0) != 0)
+                shipped.push_back(e.path());
+        }
+        for (auto& p : shipped) fs::remove(p);
+    }
+    for (auto& e : fs::directory_iterator(OwnDir() / "scenes"))
+        fs::copy_file(e.path(), DataDir() / "scenes" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+}
+
 /// Leaves the world as every input finds it: an empty scene, no sound, no
 /// key held. What an input builds is then freed by the same input, so
 /// libFuzzer's leak check (an input that ends with more allocations than
@@ -117,6 +159,31 @@ inline void EndInput() {
         recording->ClearEvents();
     InputState::ReleaseAll();
     InputState::EndFrame();
+}
+
+/// Loads every scene and level of the data folder once and plays a frame of
+/// each. What
+/// the game keeps once it is first used (parsed templates, animation sets,
+/// sprite sheets, clip lengths) is then in place before the first input,
+/// which therefore frees what it allocates: libFuzzer runs every input that
+/// ends with more allocations than frees a second time, and scans the heap
+/// when it still does.
+inline void WarmUp() {
+    namespace fs = std::filesystem;
+    Runtime& rt = TheRuntime();
+    for (const char* folder : {"scenes", "levels"}) {
+        for (auto& e : fs::directory_iterator(DataDir() / folder)) {
+            const auto ext = e.path().extension();
+            if (ext != ".json" && ext != ".tmj") continue;
+            if (e.path().stem() == "index" || e.path().stem() == "prelude") continue;
+            try {
+                rt.world->LoadSceneNow(e.path().stem().string());
+                rt.world->Tick(0.02);
+            } catch (const DataError&) {
+            }
+            EndInput();
+        }
+    }
 }
 
 }  // namespace kv::fuzz

@@ -42,16 +42,19 @@ void World::LoadSceneNow(const std::string& name) {
     // While the new scene is built, name and tag lookups (its references)
     // must not see the scene it replaces: those objects read as destroyed.
     std::vector<GameObject*> retiring, hidden;
+    std::vector<HandleId> retiringAll;
     for (GameObject* root : Roots())
         if (!root->persistent_) retiring.push_back(root);
     {
         std::vector<GameObject*> all;
         CollectSubtrees(retiring, all);
-        for (GameObject* o : all)
+        for (GameObject* o : all) {
+            retiringAll.push_back(o->handle_);
             if (!o->destroyed_) {
                 o->destroyed_ = true;
                 hidden.push_back(o);
             }
+        }
     }
     auto unhide = [&] {
         for (GameObject* o : hidden) o->destroyed_ = false;
@@ -110,6 +113,18 @@ void World::LoadSceneNow(const std::string& name) {
     for (auto& s : systems_) s->OnSceneUnloading();
     for (GameObject* old : retiring)
         if (handles::Resolve(old->handle_) == old) DeleteObjectNow(old);
+    // The unload can move an object out of a retiring hierarchy (the ninja
+    // leaves the platform follower when the ground under it goes): it goes
+    // with its scene all the same.
+    for (bool again = true; again;) {
+        again = false;
+        for (HandleId h : retiringAll)
+            if (auto* o = static_cast<GameObject*>(handles::Resolve(h));
+                o && !o->transform_.parent_ && !o->persistent_) {
+                DeleteObjectNow(o);
+                again = true;
+            }
+    }
     destroyQueue_.clear();
     std::erase_if(delayedDestroys_, [](auto& d) { return handles::Resolve(d.first) == nullptr; });
     for (size_t i = 0; i < roots.size(); ++i) roots[i]->activeSelf_ = activeFlags[i];
