@@ -43,6 +43,12 @@ public:
     /// Clips a scene names: the output readies what takes long to make
     /// (songs) and may let go of what the previous scene named.
     virtual void Prefetch(const std::vector<std::string>& /*clips*/) {}
+    /// Whether `Ready` does anything (an output that synthesises clips when
+    /// first played): whether to look for what is about to play.
+    virtual bool ReadiesAhead() const { return false; }
+    /// Clips likely to play soon (their sources are near): made ready now,
+    /// so their first play does not wait for them.
+    virtual void Ready(const std::vector<std::string>& /*clips*/) {}
 };
 
 /// The SDL2_mixer output, or null when there is no usable audio device (the

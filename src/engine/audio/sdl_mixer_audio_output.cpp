@@ -86,13 +86,24 @@ void SdlMixerAudioOutput::Prefetch(const std::vector<std::string>& clips) {
     // Effects are synthesised when first played: a few milliseconds on the
     // worker, which the voice waits for, instead of every effect a scene
     // names held from its start (most of a level's are never heard in a
-    // visit). Jingles may need a song rendered, far longer: asked for now.
+    // visit). Jingles may need a song rendered, far longer: put in the song
+    // cache now, to be read back when played, or without one held ready.
     std::vector<std::string> songs;
+    const bool onDisk = bank_.StreamsSongs();
     for (const std::string& name : clips) {
         const ClipInfo* info = SoundBank::Find(name);
-        if (info && info->kind == ClipKind::Jingle) songs.push_back(name);
+        if (!info || info->kind != ClipKind::Jingle) continue;
+        if (onDisk && bank_.StreamSong(name).state != SoundBank::SongStream::State::Unavailable)
+            continue;
+        songs.push_back(name);
     }
     bank_.Prefetch(songs);
+}
+
+void SdlMixerAudioOutput::Ready(const std::vector<std::string>& clips) {
+    // Let go like any clip the scene names, if it never plays.
+    named_.insert(clips.begin(), clips.end());
+    bank_.Prefetch(clips);
 }
 
 Mix_Chunk* SdlMixerAudioOutput::ChunkFor(const ChunkKey& key) {

@@ -36,6 +36,8 @@ public:
     float MasterVolume() const override { return master_; }
     void Update(double realDt) override;
     void Prefetch(const std::vector<std::string>& clips) override;
+    bool ReadiesAhead() const override { return true; }
+    void Ready(const std::vector<std::string>& clips) override;
 
     /// Chunks held (tests, memory checks).
     size_t ChunkCount() const { return chunks_.size(); }

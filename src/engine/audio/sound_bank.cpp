@@ -409,8 +409,10 @@ void SoundBank::Prefetch(const std::vector<std::string>& names) {
 }
 
 std::deque<std::string>& SoundBank::QueueOf(std::string_view name) {
+    // A song already in the song cache is only read back: milliseconds, as
+    // an effect, and not to wait behind a song being rendered.
     const Entry* entry = FindEntry(name);
-    return entry && entry->recipe ? queue_ : songQueue_;
+    return entry && (entry->recipe || onDisk_.count(name)) ? queue_ : songQueue_;
 }
 
 void SoundBank::Wake(bool songs) {

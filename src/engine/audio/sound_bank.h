@@ -5,9 +5,10 @@
 // deterministic, so a clip's bytes never change between runs or machines.
 //
 // A frame must never wait for synthesis: players ask with TryGet, which
-// hands the work to one of the bank's two worker threads (effects, which take
-// milliseconds, and songs, which take seconds, so an effect never waits
-// behind a song), and scenes Prefetch what they know they need. Get renders
+// hands the work to one of the bank's two worker threads (effects and songs
+// read back from the song cache, which take milliseconds, and songs to
+// render, which take seconds, so an effect never waits behind a song), and
+// scenes Prefetch what they know they need. Get renders
 // on the caller's thread (tests, tools).
 // Lengths come from a stored table, so they never need a render either.
 #include <condition_variable>

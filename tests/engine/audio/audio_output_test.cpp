@@ -325,6 +325,41 @@ TEST_F(SdlOutput, ASceneAsksForItsJinglesAndSynthesisesEffectsWhenFirstPlayed) {
     std::filesystem::remove_all(music);
 }
 
+// With a song cache a scene's jingles are put on disk when it loads, not
+// held; played, one is read back and sounds, and is let go after.
+TEST_F(SdlOutput, WithASongCacheJinglesWaitOnDisk) {
+    UseDriver("dummy");
+    const auto root =
+        std::filesystem::temp_directory_path() / ("kv_audio_jingle_" + std::to_string(::getpid()));
+    const auto music = root / "music", cache = root / "cache";
+    std::filesystem::create_directories(music);
+    std::ofstream(music / "jingle_lives.txt")
+        << "tempo 120\nscale D4 yo\nloop off\ntrack lead flute\n"
+           "pattern lead a 0 2 4\nsection A\n  lead a\nend\nplay A\n";
+    SoundBank bank(music.string());
+    bank.SetSongCache(audio::SongCache(cache));
+    auto out = SdlMixerAudioOutput::Open(bank, 4);
+    ASSERT_NE(out, nullptr);
+    out->Prefetch({"jingle_lives"});
+    for (int i = 0;
+         i < 500 && bank.StreamSong("jingle_lives").state != SoundBank::SongStream::State::Ready;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(bank.StreamSong("jingle_lives").state, SoundBank::SongStream::State::Ready);
+    EXPECT_EQ(bank.CachedCount(), 0u);
+    const int jingle = out->Play("jingle_lives", 1.0f, false);
+    ASSERT_GT(jingle, 0);
+    for (int i = 0; i < 500 && out->ChunkCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->Update(0.0);
+    }
+    EXPECT_EQ(out->ChunkCount(), 1u) << "the jingle never sounded";
+    out->Stop(jingle);
+    EXPECT_EQ(bank.CachedCount(), 0u);
+    out.reset();
+    std::filesystem::remove_all(root);
+}
+
 // A scene load lets go of what the last scene named but never played and the
 // new one does not name; what played stays, and what the new scene names.
 TEST_F(SdlOutput, ASceneLoadReleasesEffectsNobodyPlayed) {

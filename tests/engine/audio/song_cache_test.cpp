@@ -7,10 +7,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include "engine/audio/null_audio_output.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/source/audio_hook.h"
 #include "engine/audio/source/audio_system.h"
+#include "platform/scene.h"
 #include "support/test_world.h"
 
 namespace kv {
@@ -136,9 +140,13 @@ TEST_F(SongCacheTest, WarmingPutsEverySongOnDiskAndKeepsNoneInMemory) {
     EXPECT_EQ(bank.CachedCount(), 0u);
 }
 
-// Songs render on a worker of their own: an effect asked for while a song
-// is being put on disk is ready long before the song.
-TEST_F(SongCacheTest, AnEffectIsNotHeldUpBehindASong) {
+// Songs render on a worker of their own: an effect, or a jingle read back
+// from the song cache, asked for while a song is being put on disk is ready
+// long before the song.
+TEST_F(SongCacheTest, EffectsAndCachedJinglesAreNotHeldUpBehindASong) {
+    std::ofstream(music_ / "jingle_lives.txt")
+        << "tempo 120\nscale D4 yo\nloop off\ntrack lead flute\npattern lead a 0 2 4\n"
+           "section A\n  lead a\nend\nplay A\n";
     std::string text =
         "tempo 120\nscale D4 yo\nloop on\ntrack lead flute\ntrack pad pad\n"
         "pattern lead a 0 2 4 2 0 2 4 2\npattern pad a 0+2+4 - - - - - - -\n"
@@ -147,18 +155,25 @@ TEST_F(SongCacheTest, AnEffectIsNotHeldUpBehindASong) {
     Song(text + "\n");
     SoundBank bank(music_.string());
     bank.SetSongCache(audio::SongCache(cache_.path()));
+    for (int i = 0;
+         i < 500 && bank.StreamSong("jingle_lives").state != SoundBank::SongStream::State::Ready;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(bank.StreamSong("jingle_lives").state, SoundBank::SongStream::State::Ready);
     ASSERT_EQ(bank.StreamSong("theme_nui").state, SoundBank::SongStream::State::Pending);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the song under way
-    ASSERT_EQ(bank.TryGet("coin_1"), nullptr);
-    const PcmClip* coin = nullptr;
-    for (int i = 0; i < 500 && !coin; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        coin = bank.TryGet("coin_1");
+    for (const char* name : {"coin_1", "jingle_lives"}) {
+        ASSERT_EQ(bank.TryGet(name), nullptr);
+        const PcmClip* clip = nullptr;
+        for (int i = 0; i < 500 && !clip; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            clip = bank.TryGet(name);
+        }
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(bank.StreamSong("theme_nui").state, SoundBank::SongStream::State::Pending)
+            << name << " waited for the song";
     }
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(bank.StreamSong("theme_nui").state, SoundBank::SongStream::State::Pending)
-        << "the effect waited for the song";
-    EXPECT_EQ(coin->samples, SoundBank().Get("coin_1")->samples);
+    EXPECT_EQ(bank.TryGet("coin_1")->samples, SoundBank().Get("coin_1")->samples);
 }
 
 class ScenePrefetch : public test::WorldFixture {};
@@ -171,6 +186,36 @@ TEST_F(ScenePrefetch, NamesTheSceneEffectsButNoMusic) {
         {"name": "Odd", "components": [{"type": "AudioSource", "clip": "not_a_clip"}]}]})");
     EXPECT_EQ(audio::AudioSourceSystem::ClipsNamedIn(*world),
               (std::vector<std::string>{"coin_1", "finish"}));
+}
+
+// An output that makes clips when first played, recording what it is asked
+// to ready ahead.
+class ReadyingOutput : public NullAudioOutput {
+public:
+    ReadyingOutput() : NullAudioOutput([](std::string_view) { return 1.0; }) {}
+    bool ReadiesAhead() const override { return true; }
+    void Ready(const std::vector<std::string>& clips) override {
+        readied.insert(clips.begin(), clips.end());
+    }
+    std::set<std::string> readied;
+};
+
+// The clips of audio sources near the camera are readied ahead: the ninja's
+// at once, a far one's when the camera comes near it.
+TEST_F(ScenePrefetch, ReadiesTheClipsOfSourcesNearTheCamera) {
+    ReadyingOutput out;
+    audio::SetAudioOutput(&out);
+    Load("a", R"({"objects": [
+        {"name": "Cam", "tag": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+        {"name": "Ninja", "position": [1, 0], "components": [{"type": "AudioSource", "clip": "jump"}]},
+        {"name": "Gate", "position": [200, 0], "components": [{"type": "AudioSource", "clip": "portal"}]},
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "theme_menu"}]}]})");
+    Ticks(2);
+    EXPECT_EQ(out.readied, (std::set<std::string>{"jump"}));
+    Scene::FindWithTag("Cam")->transform().SetPosition({190, 0, -10});
+    Ticks(12);
+    EXPECT_EQ(out.readied, (std::set<std::string>{"jump", "portal"}));
+    audio::SetAudioOutput(nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/source/audio_hook.h"
 #include "engine/scene/world.h"
+#include "platform/camera.h"
 #include "platform/reflect.h"
 
 namespace kv::audio {
+namespace {
+// Frames between looks for sources near the camera.
+constexpr int kLookEvery = 10;
+}  // namespace
 
 void AudioSourceSystem::Track(AudioSource& s) {
     for (auto& r : playing_)
@@ -37,12 +42,48 @@ std::vector<std::string> AudioSourceSystem::ClipsNamedIn(const World& world) {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> AudioSourceSystem::ClipsNearTheCamera() const {
+    const GameObject* cam = nullptr;
+    for (const GameObject* o : *world->Tagged("Cam"))
+        if (!o->destroyed() && o->activeInHierarchy()) {
+            cam = o;
+            break;
+        }
+    if (!cam) return {};
+    const Vec3 centre = cam->transform().position();
+    float halfHeight = Camera{}.orthographicSize;
+    if (const auto* c = cam->GetComponent<Camera>(); c && c->orthographicSize > 0.0f)
+        halfHeight = c->orthographicSize;
+    // Two screens either way: a running, dashing ninja is still a second or
+    // more away, and a clip takes milliseconds.
+    const float reachY = 4.0f * halfHeight, reachX = reachY * 16.0f / 9.0f;
+    std::set<std::string> clips;
+    for (const Ref<AudioSource>& r : sources_) {
+        const AudioSource* s = r.get();
+        if (!s || s->clip.empty()) continue;
+        const Vec3 p = s->gameObject()->transform().position();
+        if (std::fabs(p.x - centre.x) > reachX || std::fabs(p.y - centre.y) > reachY) continue;
+        const ClipInfo* info = SoundBank::Find(s->clip);
+        if (info && info->kind != ClipKind::Music) clips.insert(s->clip);
+    }
+    return {clips.begin(), clips.end()};
+}
+
 void AudioSourceSystem::FrameUpdate(double /*dt*/, double unscaledDt) {
     AudioOutput& out = Output();
     if (world && (!prepared_ || world->sceneName() != preparedScene_)) {
         prepared_ = true;
         preparedScene_ = world->sceneName();
         out.Prefetch(ClipsNamedIn(*world));
+        sources_.clear();
+        sinceLook_ = kLookEvery;
+        if (out.ReadiesAhead())
+            for (const auto& obj : world->objects())
+                for (AudioSource* s : obj->GetComponents<AudioSource>()) sources_.emplace_back(s);
+    }
+    if (world && !sources_.empty() && ++sinceLook_ >= kLookEvery) {
+        sinceLook_ = 0;
+        if (auto near = ClipsNearTheCamera(); !near.empty()) out.Ready(near);
     }
     out.Update(unscaledDt);
     std::erase_if(playing_, [&](const Ref<AudioSource>& r) {
