@@ -151,14 +151,23 @@ enum class ColliderShape2D : int { Box, Circle, Capsule, Polygon, Edge };
 
 /// Base of every collider. Its own enabled flag (Component::SetEnabled)
 /// switches it on and off; a trigger reports overlaps and never pushes.
+///
+/// The shape's fields are read and written through their accessors: a write
+/// tells the physics, which rebuilds only colliders that changed (or moved)
+/// at the next step instead of checking every collider of the scene.
 class Collider2D : public Component {
 public:
-    bool isTrigger = false;
-    Vec2 offset;
-    float friction = 0.4f;
-    float bounciness = 0;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool on) { Write(isTrigger_, on); }
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 o) { Write(offset_, o); }
+    float friction() const { return friction_; }
+    void SetFriction(float f) { Write(friction_, f); }
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float b) { Write(bounciness_, b); }
     /// Only used when the body has useAutoMass.
-    float density = 1;
+    float density() const { return density_; }
+    void SetDensity(float d) { Write(density_, d); }
 
     /// The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const;
@@ -172,26 +181,50 @@ public:
 
     static void Reflect(ClassBuilder& b);
 
+protected:
+    template <class T>
+    void Write(T& field, const T& value) {
+        field = value;
+        Changed();
+    }
+    /// Asks the physics to look at this collider's fields at the next step.
+    void Changed();
+
 private:
     friend class physics::PhysicsSystem;
+    bool isTrigger_ = false;
+    Vec2 offset_;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+    float density_ = 1;
     physics::ColliderRec* rec_ = nullptr;
     uint64_t seq_ = 0;  // identity of its contacts; new on every registration
 };
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 s) { Write(size_, s); }
     /// Rounds the corners; the box grows by this much on every side.
-    float edgeRadius = 0;
+    float edgeRadius() const { return edgeRadius_; }
+    void SetEdgeRadius(float r) { Write(edgeRadius_, r); }
     ColliderShape2D shape() const override { return ColliderShape2D::Box; }
     static void Reflect(ClassBuilder& b);
+
+private:
+    Vec2 size_{1, 1};
+    float edgeRadius_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float r) { Write(radius_, r); }
     ColliderShape2D shape() const override { return ColliderShape2D::Circle; }
     static void Reflect(ClassBuilder& b);
+
+private:
+    float radius_ = 0.5f;
 };
 
 enum class CapsuleDirection2D : int { Vertical, Horizontal };
@@ -199,19 +232,32 @@ enum class CapsuleDirection2D : int { Vertical, Horizontal };
 /// A box with round ends: size is the full width and height.
 class CapsuleCollider2D : public Collider2D {
 public:
-    Vec2 size{0.5f, 1};
-    CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 s) { Write(size_, s); }
+    CapsuleDirection2D direction() const { return direction_; }
+    void SetDirection(CapsuleDirection2D d) { Write(direction_, d); }
     ColliderShape2D shape() const override { return ColliderShape2D::Capsule; }
     static void Reflect(ClassBuilder& b);
+
+private:
+    Vec2 size_{0.5f, 1};
+    CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };
 
 /// A closed outline (at least 3 points, any winding, convex or not; it is
 /// split into convex pieces).
 class PolygonCollider2D : public Collider2D {
 public:
-    std::vector<Vec2> points;
+    const std::vector<Vec2>& points() const { return points_; }
+    void SetPoints(std::vector<Vec2> p) {
+        points_ = std::move(p);
+        Changed();
+    }
     ColliderShape2D shape() const override { return ColliderShape2D::Polygon; }
     static void Reflect(ClassBuilder& b);
+
+private:
+    std::vector<Vec2> points_;
 };
 
 /// An open line of segments for terrain (at least 2 points). Two-sided by
@@ -220,10 +266,19 @@ public:
 /// the ground are solid from above and let bodies pass up from below.
 class EdgeCollider2D : public Collider2D {
 public:
-    std::vector<Vec2> points;
-    bool oneSided = false;
+    const std::vector<Vec2>& points() const { return points_; }
+    void SetPoints(std::vector<Vec2> p) {
+        points_ = std::move(p);
+        Changed();
+    }
+    bool oneSided() const { return oneSided_; }
+    void SetOneSided(bool on) { Write(oneSided_, on); }
     ColliderShape2D shape() const override { return ColliderShape2D::Edge; }
     static void Reflect(ClassBuilder& b);
+
+private:
+    std::vector<Vec2> points_;
+    bool oneSided_ = false;
 };
 
 /// The first collider a ray or line meets. Pointers are valid until the end

@@ -70,6 +70,9 @@ struct FieldInfo {
         float lo = 0, hi = 0;
     };
     std::optional<Range> range;
+    /// Called after data, a copy of an object or a runner `set` wrote the
+    /// field in place (past any setter), for classes that must hear of it.
+    std::function<void(Component&)> written;
 };
 
 struct HandlerInfo {
@@ -86,6 +89,8 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
+    /// Given to every field declared after ClassBuilder::notifyWrites.
+    std::function<void(Component&)> fieldWritten;
 
     const FieldInfo* FindField(std::string_view n) const;
     const HandlerInfo* FindHandler(std::string_view n) const;
@@ -238,7 +243,17 @@ public:
             f.ptr = [mp](Component& c) -> void* { return &(static_cast<C&>(c).*mp); };
         }
         f.enumNames = std::move(enumNames);
+        f.written = info_.fieldWritten;
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Calls `m` on the component whenever data, a copy or a runner `set`
+    /// writes one of its fields declared from here on (also in classes that
+    /// declare the base class's fields first).
+    template <class C>
+    ClassBuilder& notifyWrites(void (C::*m)()) {
+        info_.fieldWritten = [m](Component& c) { (static_cast<C&>(c).*m)(); };
         return *this;
     }
 

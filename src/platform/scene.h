@@ -2,6 +2,7 @@
 // Scene objects, their transforms and components: the core of every engine
 // kind. Game code derives from Component, declares its fields and handlers
 // once (see reflect.h) and reaches other objects by tag, name or reference.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,11 +66,20 @@ public:
     /// the last step, by the share of a step the frame's clock is past it,
     /// so motion is as smooth at 60 or 144 Hz as the simulation allows.
     Vec3 drawnPosition() const;
+    /// Engine side: the physics watches the transforms of its colliders. A
+    /// change of a watched transform or of an ancestor of one (or a layer
+    /// change of its object) is listed once for World::TakeWatchedChanges.
+    void AddWatch();
+    void RemoveWatch();
+    bool watched() const { return watch_ != 0; }
+    bool watchedBelow() const { return watchedBelow_ != 0; }
 
 private:
     friend class GameObject;
     friend class World;
     void Touch();
+    void NoteWatchedChange();
+    static void AddWatchedBelow(Transform* from, int64_t n);
     /// Before the local position changes: notes the pose a fixed step starts from.
     void NoteMove();
     Vec3 DrawnLocal(const World& w) const;
@@ -80,9 +90,12 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
-    Vec3 stepStart_{};        // local position when the last fixed step first moved it
-    uint64_t stepMark_ = 0;   // the fixed step that set stepStart_
+    Vec3 stepStart_{};       // local position when the last fixed step first moved it
+    uint64_t stepMark_ = 0;  // the fixed step that set stepStart_
     bool interpolate_ = false;
+    uint32_t watch_ = 0;         // watches on this transform
+    uint32_t watchedBelow_ = 0;  // watches on it and its descendants
+    bool changeNoted_ = false;   // listed for the watcher since it last looked
 };
 
 /// Base of every behaviour. Override the lifecycle methods you need.

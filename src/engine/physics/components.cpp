@@ -229,12 +229,19 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 // --- colliders -------------------------------------------------------------------
 
 void Collider2D::Reflect(ClassBuilder& b) {
-    b.field("isTrigger", &Collider2D::isTrigger)
-        .field("offset", &Collider2D::offset)
+    // Data and a runner's `set` write the fields in place.
+    b.notifyWrites(&Collider2D::Changed)
+        .field("isTrigger", &Collider2D::isTrigger_)
+        .field("offset", &Collider2D::offset_)
         .range(-kMaxCoordinate, kMaxCoordinate)
-        .field("friction", &Collider2D::friction)
-        .field("bounciness", &Collider2D::bounciness)
-        .field("density", &Collider2D::density);
+        .field("friction", &Collider2D::friction_)
+        .field("bounciness", &Collider2D::bounciness_)
+        .field("density", &Collider2D::density_);
+}
+
+void Collider2D::Changed() {
+    if (rec_)
+        if (auto* s = SystemOf(*this)) s->MarkChanged(*rec_);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -262,34 +269,34 @@ void Collider2D::OnDestroy() {
 
 void BoxCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("size", &BoxCollider2D::size)
+    b.field("size", &BoxCollider2D::size_)
         .range(0, kMaxSize)
-        .field("edgeRadius", &BoxCollider2D::edgeRadius)
+        .field("edgeRadius", &BoxCollider2D::edgeRadius_)
         .range(0, kMaxSize);
 }
 
 void CircleCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("radius", &CircleCollider2D::radius).range(0, kMaxSize);
+    b.field("radius", &CircleCollider2D::radius_).range(0, kMaxSize);
 }
 
 void CapsuleCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("size", &CapsuleCollider2D::size)
+    b.field("size", &CapsuleCollider2D::size_)
         .range(0, kMaxSize)
-        .field("direction", &CapsuleCollider2D::direction, {"Vertical", "Horizontal"});
+        .field("direction", &CapsuleCollider2D::direction_, {"Vertical", "Horizontal"});
 }
 
 void PolygonCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("points", &PolygonCollider2D::points).range(-kMaxCoordinate, kMaxCoordinate);
+    b.field("points", &PolygonCollider2D::points_).range(-kMaxCoordinate, kMaxCoordinate);
 }
 
 void EdgeCollider2D::Reflect(ClassBuilder& b) {
     Collider2D::Reflect(b);
-    b.field("points", &EdgeCollider2D::points)
+    b.field("points", &EdgeCollider2D::points_)
         .range(-kMaxCoordinate, kMaxCoordinate)
-        .field("oneSided", &EdgeCollider2D::oneSided);
+        .field("oneSided", &EdgeCollider2D::oneSided_);
 }
 
 KV_COMPONENT(Rigidbody2D);

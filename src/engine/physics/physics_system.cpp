@@ -181,6 +181,9 @@ void PhysicsSystem::AddCollider(Collider2D& c) {
     c.seq_ = rec->seq;
     ColliderRec& cr = *rec;
     colliders_.push_back(std::move(rec));
+    cr.transform = &c.gameObject()->transform();
+    cr.transform->AddWatch();
+    onTransform_[cr.transform].push_back(&cr);
     cr.host = HostFor(c);
     if (!cr.host) cr.host = &shared_;
     cr.host->colliders.push_back(&cr);
@@ -201,6 +204,12 @@ void PhysicsSystem::Detach(ColliderRec& c) {
 void PhysicsSystem::RemoveCollider(Collider2D& c, bool destroyed) {
     if (ColliderRec* cr = c.rec_) {
         Detach(*cr);
+        cr->transform->RemoveWatch();
+        if (auto it = onTransform_.find(cr->transform); it != onTransform_.end()) {
+            std::erase(it->second, cr);
+            if (it->second.empty()) onTransform_.erase(it);
+        }
+        if (cr->changed) std::erase(changed_, cr);
         c.rec_ = nullptr;
         std::erase_if(colliders_, [cr](auto& p) { return p.get() == cr; });
     }
@@ -234,21 +243,22 @@ void PhysicsSystem::BuildFixtures(ColliderRec& cr) {
         ReportBad(c.gameObject(), c.classInfo().name + " " + name, "used the default");
         v = fallback;
     };
-    sane(c.friction, 0.4f, std::isfinite(c.friction) && c.friction >= 0, "friction (must be >= 0)");
-    sane(c.bounciness, 0, std::isfinite(c.bounciness) && c.bounciness >= 0,
+    sane(c.friction_, 0.4f, std::isfinite(c.friction_) && c.friction_ >= 0,
+         "friction (must be >= 0)");
+    sane(c.bounciness_, 0, std::isfinite(c.bounciness_) && c.bounciness_ >= 0,
          "bounciness (must be >= 0)");
-    sane(c.density, 1, std::isfinite(c.density) && c.density > 0, "density (must be > 0)");
+    sane(c.density_, 1, std::isfinite(c.density_) && c.density_ > 0, "density (must be > 0)");
     cr.layer = c.gameObject()->layer();
-    cr.friction = c.friction;
-    cr.bounciness = c.bounciness;
+    cr.friction = c.friction_;
+    cr.bounciness = c.bounciness_;
     GeometryWords(c, cr.geometry);
     cr.version = c.gameObject()->transform().version();
     cr.toBody = ToBodySpace(cr);
     b2FixtureDef def;
-    def.friction = c.friction;
-    def.restitution = c.bounciness;
-    def.density = c.density;
-    def.isSensor = c.isTrigger;
+    def.friction = c.friction_;
+    def.restitution = c.bounciness_;
+    def.density = c.density_;
+    def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&cr);
     cr.fixtures = CreateFixtures(cr.host->body, c, cr.toBody, def);
     UpdateMass(*cr.host);
@@ -333,22 +343,21 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
         c.layer = layer;
         for (b2Fixture* f : c.fixtures) f->Refilter();
     }
-    // Compared every step so a field written anywhere takes effect at once;
-    // a few words of plain compare per collider, no hashing.
+    // Only listed colliders get here; a write that kept the value is a no-op.
     if (!GeometryMatches(col, c.geometry)) {
         BuildFixtures(c);
         return;
     }
-    if (col.friction != c.friction || col.bounciness != c.bounciness) {
-        if (!std::isfinite(col.friction) || col.friction < 0 || !std::isfinite(col.bounciness) ||
-            col.bounciness < 0) {
+    if (col.friction_ != c.friction || col.bounciness_ != c.bounciness) {
+        if (!std::isfinite(col.friction_) || col.friction_ < 0 || !std::isfinite(col.bounciness_) ||
+            col.bounciness_ < 0) {
             ReportBad(col.gameObject(),
                       col.classInfo().name + " friction or bounciness (must be finite and >= 0)");
-            col.friction = c.friction;
-            col.bounciness = c.bounciness;
+            col.friction_ = c.friction;
+            col.bounciness_ = c.bounciness;
         } else {
-            c.friction = col.friction;
-            c.bounciness = col.bounciness;
+            c.friction = col.friction_;
+            c.bounciness = col.bounciness_;
             for (b2Fixture* f : c.fixtures) {
                 f->SetFriction(c.friction);
                 f->SetRestitution(c.bounciness);
@@ -402,9 +411,34 @@ void PhysicsSystem::SyncCollider(ColliderRec& c) {
     BuildFixtures(c);
 }
 
+void PhysicsSystem::MarkChanged(ColliderRec& c) {
+    if (c.changed) return;
+    c.changed = true;
+    changed_.push_back(&c);
+}
+
+void PhysicsSystem::MarkBelow(const Transform& t) {
+    if (t.watched())
+        if (auto it = onTransform_.find(&t); it != onTransform_.end())
+            for (ColliderRec* c : it->second) MarkChanged(*c);
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const Transform* child = t.GetChild(i); child->watchedBelow()) MarkBelow(*child);
+}
+
 void PhysicsSystem::SyncIn() {
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    if (world) {
+        world->TakeWatchedChanges(moved_);
+        for (const Transform* t : moved_) MarkBelow(*t);
+    }
+    if (changed_.empty()) return;
+    // In creation order, as if every collider were checked.
+    std::vector<ColliderRec*> due;
+    due.swap(changed_);
+    std::sort(due.begin(), due.end(),
+              [](const ColliderRec* a, const ColliderRec* b) { return a->seq < b->seq; });
+    for (ColliderRec* c : due) c->changed = false;
+    for (ColliderRec* c : due) SyncCollider(*c);
 }
 
 void PhysicsSystem::RecordVersions(BodyRec& r) {

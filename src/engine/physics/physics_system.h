@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/contacts.h"
@@ -70,6 +71,8 @@ struct ColliderRec {
     Affine2 toBody;
     int layer = 0;
     float friction = 0, bounciness = 0;
+    Transform* transform = nullptr;  // its object's, watched while registered
+    bool changed = false;            // listed for the next sync
 };
 
 class PhysicsSystem : public EngineSystem, private b2ContactFilter {
@@ -94,6 +97,8 @@ public:
 
     /// Moves bodies to changed transforms and refreshes changed colliders.
     void SyncIn();
+    /// Lists a collider for the next sync (its fields were written).
+    void MarkChanged(ColliderRec& c);
 
     b2World& b2world() { return *world_; }
     const WorldSettings& settings() const { return settings_; }
@@ -126,6 +131,8 @@ private:
     void UpdateFreeze(BodyRec& r);
     void SyncBody(BodyRec& r);
     void SyncCollider(ColliderRec& c);
+    /// Lists the colliders on `t` and below it for the next sync.
+    void MarkBelow(const Transform& t);
     void RefreshWriteOrder();
     void WriteBack();
     void RecordVersions(BodyRec& r);
@@ -142,6 +149,12 @@ private:
     std::optional<ProjectFiles> projectFiles_;      // data/physics/*.json as read
     std::vector<std::unique_ptr<BodyRec>> bodies_;  // creation order
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
+    // Only colliders whose fields, object layer or transform (or an
+    // ancestor's) changed are looked at in a step: terrain and everything
+    // else that stays put costs nothing however large the level.
+    std::vector<ColliderRec*> changed_;
+    std::unordered_map<const Transform*, std::vector<ColliderRec*>> onTransform_;
+    std::vector<Transform*> moved_;     // scratch of SyncIn
     std::vector<BodyRec*> writeOrder_;  // parents before children
     bool writeOrderDirty_ = true;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;

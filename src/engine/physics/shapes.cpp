@@ -99,36 +99,36 @@ void ForEachGeometryWord(const Collider2D& c, Sink&& word) {
     };
     const ColliderShape2D kind = c.shape();
     word(static_cast<uint32_t>(kind));
-    vec(c.offset);
-    num(c.density);
-    word(c.isTrigger);
+    vec(c.offset());
+    num(c.density());
+    word(c.isTrigger());
     switch (kind) {
         case ColliderShape2D::Box: {
             const auto& b = static_cast<const BoxCollider2D&>(c);
-            vec(b.size);
-            num(b.edgeRadius);
+            vec(b.size());
+            num(b.edgeRadius());
             break;
         }
         case ColliderShape2D::Circle:
-            num(static_cast<const CircleCollider2D&>(c).radius);
+            num(static_cast<const CircleCollider2D&>(c).radius());
             break;
         case ColliderShape2D::Capsule: {
             const auto& k = static_cast<const CapsuleCollider2D&>(c);
-            vec(k.size);
-            word(static_cast<uint32_t>(k.direction));
+            vec(k.size());
+            word(static_cast<uint32_t>(k.direction()));
             break;
         }
         case ColliderShape2D::Polygon: {
-            const auto& pts = static_cast<const PolygonCollider2D&>(c).points;
+            const auto& pts = static_cast<const PolygonCollider2D&>(c).points();
             word(static_cast<uint32_t>(pts.size()));
             for (Vec2 p : pts) vec(p);
             break;
         }
         case ColliderShape2D::Edge: {
             const auto& e = static_cast<const EdgeCollider2D&>(c);
-            word(static_cast<uint32_t>(e.points.size()));
-            for (Vec2 p : e.points) vec(p);
-            word(e.oneSided);
+            word(static_cast<uint32_t>(e.points().size()));
+            for (Vec2 p : e.points()) vec(p);
+            word(e.oneSided());
             break;
         }
     }
@@ -205,22 +205,22 @@ std::vector<b2Fixture*> CreateFixtures(b2Body* body, const Collider2D& c, const 
         def.shape = &s;
         out.push_back(body->CreateFixture(&def));
     };
-    const Vec2 o = c.offset;
+    const Vec2 o = c.offset();
     switch (c.shape()) {
         case ColliderShape2D::Box: {
             const auto& b = static_cast<const BoxCollider2D&>(c);
-            const Vec2 h = b.size * 0.5f;
+            const Vec2 h = b.size() * 0.5f;
             std::vector<b2Vec2> pts = {
                 m.Apply({o.x - h.x, o.y - h.y}), m.Apply({o.x + h.x, o.y - h.y}),
                 m.Apply({o.x + h.x, o.y + h.y}), m.Apply({o.x - h.x, o.y + h.y})};
             if (SignedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
-            const float r = std::max(0.0f, b.edgeRadius) * std::max(m.ScaleX(), m.ScaleY());
+            const float r = std::max(0.0f, b.edgeRadius()) * std::max(m.ScaleX(), m.ScaleY());
             if (!addPolygon(pts, b2_polygonRadius + r)) Report(c, "the box has no area");
             break;
         }
         case ColliderShape2D::Circle: {
             const float r =
-                static_cast<const CircleCollider2D&>(c).radius * std::max(m.ScaleX(), m.ScaleY());
+                static_cast<const CircleCollider2D&>(c).radius() * std::max(m.ScaleX(), m.ScaleY());
             if (!(r > kWeld) || !std::isfinite(r)) {
                 Report(c, "the radius is not positive");
                 break;
@@ -230,10 +230,12 @@ std::vector<b2Fixture*> CreateFixtures(b2Body* body, const Collider2D& c, const 
         }
         case ColliderShape2D::Capsule: {
             const auto& k = static_cast<const CapsuleCollider2D&>(c);
-            const bool vertical = k.direction == CapsuleDirection2D::Vertical;
+            const bool vertical = k.direction() == CapsuleDirection2D::Vertical;
             // Radius across the capsule, straight part along it, both scaled.
-            const float across = (vertical ? k.size.x * m.ScaleX() : k.size.y * m.ScaleY()) * 0.5f;
-            const float along = (vertical ? k.size.y * m.ScaleY() : k.size.x * m.ScaleX()) * 0.5f;
+            const float across =
+                (vertical ? k.size().x * m.ScaleX() : k.size().y * m.ScaleY()) * 0.5f;
+            const float along =
+                (vertical ? k.size().y * m.ScaleY() : k.size().x * m.ScaleX()) * 0.5f;
             if (!(across > kWeld) || !std::isfinite(across) || !std::isfinite(along)) {
                 Report(c, "the capsule has no width");
                 break;
@@ -259,7 +261,7 @@ std::vector<b2Fixture*> CreateFixtures(b2Body* body, const Collider2D& c, const 
         case ColliderShape2D::Polygon: {
             const auto& poly = static_cast<const PolygonCollider2D&>(c);
             std::vector<b2Vec2> pts;
-            for (Vec2 p : poly.points) pts.push_back(m.Apply(p + o));
+            for (Vec2 p : poly.points()) pts.push_back(m.Apply(p + o));
             auto pieces = ConvexPieces(pts);
             if (pieces.empty())
                 Report(c,
@@ -271,13 +273,13 @@ std::vector<b2Fixture*> CreateFixtures(b2Body* body, const Collider2D& c, const 
         case ColliderShape2D::Edge: {
             const auto& e = static_cast<const EdgeCollider2D&>(c);
             std::vector<b2Vec2> raw;
-            for (Vec2 p : e.points) raw.push_back(m.Apply(p + o));
+            for (Vec2 p : e.points()) raw.push_back(m.Apply(p + o));
             std::vector<b2Vec2> pts = Weld(raw, false);
             if (pts.size() < 2) {
                 Report(c, "the line needs 2 or more distinct points");
                 break;
             }
-            if (e.oneSided) {
+            if (e.oneSided()) {
                 // Box2D's one-sided chains collide on the right of travel;
                 // ours on the left, so reverse.
                 std::reverse(pts.begin(), pts.end());

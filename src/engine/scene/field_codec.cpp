@@ -219,6 +219,14 @@ void FieldReader::Read(const FieldInfo& f, Component& c, const nlohmann::json& v
                        const DataContext& where, GameObject* scope) {
     if (JsonDepth(value, kMaxValueDepth) > kMaxValueDepth)
         Fail(where, "value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
+    // A list refused half-way has still been written up to there.
+    struct Notify {
+        const FieldInfo& f;
+        Component& c;
+        ~Notify() {
+            if (f.written) f.written(c);
+        }
+    } notify{f, c};
     if (f.kind != FieldKind::List) {
         ReadScalar(f.kind, f, f.ptr(c), value, where, scope);
         return;
@@ -359,11 +367,12 @@ void CopyScalar(FieldKind kind, void* from, void* to) {
 void CopyField(const FieldInfo& f, Component& from, Component& to) {
     if (f.kind != FieldKind::List) {
         CopyScalar(f.kind, f.ptr(from), f.ptr(to));
-        return;
+    } else {
+        const size_t n = f.size(from);
+        f.resize(to, n);
+        for (size_t i = 0; i < n; ++i) CopyScalar(f.elemKind, f.elem(from, i), f.elem(to, i));
     }
-    const size_t n = f.size(from);
-    f.resize(to, n);
-    for (size_t i = 0; i < n; ++i) CopyScalar(f.elemKind, f.elem(from, i), f.elem(to, i));
+    if (f.written) f.written(to);
 }
 
 nlohmann::json ParseLooseValue(const std::string& text) {

@@ -24,7 +24,9 @@ void GameObject::SetLayer(int layer) {
         LogError("layer " + std::to_string(layer) + " of '" + name_ + "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (transform_.watched()) transform_.NoteWatchedChange();
 }
 
 bool GameObject::activeInHierarchy() const {

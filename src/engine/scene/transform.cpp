@@ -97,8 +97,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldEuler = eulerAngles();
     const Vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
+    AddWatchedBelow(parent_, -static_cast<int64_t>(watchedBelow_));
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    AddWatchedBelow(parent_, watchedBelow_);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
@@ -177,6 +179,29 @@ Vec3 Transform::drawnPosition() const {
 
 void Transform::Touch() {
     version_ = ++gChangeClock;
+    if (watchedBelow_) NoteWatchedChange();
+}
+
+void Transform::NoteWatchedChange() {
+    if (changeNoted_ || !owner_) return;
+    changeNoted_ = true;
+    owner_->world().NoteWatchedChange(*this);
+}
+
+void Transform::AddWatchedBelow(Transform* from, int64_t n) {
+    for (Transform* t = from; t; t = t->parent_)
+        t->watchedBelow_ = static_cast<uint32_t>(t->watchedBelow_ + n);
+}
+
+void Transform::AddWatch() {
+    ++watch_;
+    AddWatchedBelow(this, 1);
+}
+
+void Transform::RemoveWatch() {
+    if (watch_ == 0) return;
+    --watch_;
+    AddWatchedBelow(this, -1);
 }
 
 }  // namespace kv

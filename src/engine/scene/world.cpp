@@ -462,10 +462,16 @@ void World::Retagged(GameObject& obj, const std::string& oldTag) {
     list.insert(at, &obj);
 }
 
+void World::TakeWatchedChanges(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(watchedChanges_);
+    for (Transform* t : out) t->changeNoted_ = false;
+}
+
 float World::interpolationAlpha() const {
     if (clock_.fixedStepUs <= 0) return 1.0f;
-    const float a = static_cast<float>(clock_.fixedAccumulatorUs) /
-                    static_cast<float>(clock_.fixedStepUs);
+    const float a =
+        static_cast<float>(clock_.fixedAccumulatorUs) / static_cast<float>(clock_.fixedStepUs);
     return std::clamp(a, 0.0f, 1.0f);
 }
 
@@ -545,7 +551,12 @@ void World::DeleteObjectNow(GameObject* root) {
         }
         for (auto& s : systems_) s->OnObjectDeleted(*o);
     }
-    if (Transform* p = root->transform_.parent_) std::erase(p->children_, &root->transform_);
+    for (GameObject* o : subtree)
+        if (o->transform_.changeNoted_) std::erase(watchedChanges_, &o->transform_);
+    if (Transform* p = root->transform_.parent_) {
+        std::erase(p->children_, &root->transform_);
+        Transform::AddWatchedBelow(p, -static_cast<int64_t>(root->transform_.watchedBelow_));
+    }
     root->transform_.parent_ = nullptr;
     // Finished routines hold frames that may refer to these components.
     std::erase_if(routines_, [](RoutineEntry& r) {

@@ -129,6 +129,12 @@ public:
         }
     }
 
+    // Watched transforms (Transform::AddWatch).
+    void NoteWatchedChange(Transform& t) { watchedChanges_.push_back(&t); }
+    /// The watched transforms, or ancestors of watched ones, that changed
+    /// since the last call, each once, in the order they first changed.
+    void TakeWatchedChanges(std::vector<Transform*>& out);
+
 private:
     struct Invocation {
         HandleId comp;
@@ -180,6 +186,7 @@ private:
     uint64_t stepSerial_ = 1;
     uint64_t nextObjectSerial_ = 1;
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
+    std::vector<Transform*> watchedChanges_;
 };
 
 }  // namespace kv

@@ -63,10 +63,10 @@ void BambooGate::Awake() {
     constexpr float kDrawnHeight = 4;
     GameObject* b = bars.get();
     if (!b) return;
-    if (auto* box = GetComponent<BoxCollider2D>(); box && box->size.y > 0) {
-        const float foot = box->offset.y - box->size.y / 2;
+    if (auto* box = GetComponent<BoxCollider2D>(); box && box->size().y > 0) {
+        const float foot = box->offset().y - box->size().y / 2;
         Vec3 scale = b->transform().localScale();
-        scale.y = box->size.y / kDrawnHeight;
+        scale.y = box->size().y / kDrawnHeight;
         b->transform().SetLocalScale(scale);
         for (int i = 0; i < transform().childCount(); ++i) {
             Transform* child = transform().GetChild(i);

@@ -40,8 +40,8 @@ void TerrainBlock::Awake() {
     Vec2 centre{0, 0};
     if (s.x <= 0 || s.y <= 0) {
         if (auto* box = gameObject()->GetComponent<BoxCollider2D>()) {
-            s = box->size;
-            centre = box->offset;
+            s = box->size();
+            centre = box->offset();
         }
     }
     if (!(s.x > 0 && s.y > 0) || !std::isfinite(s.x) || !std::isfinite(s.y)) {

@@ -21,7 +21,7 @@ void BoltSpan::Start() {
     }
     // Down to the first solid thing that is not the ninja.
     for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, {0, -1})) {
-        if (hit.collider->isTrigger || hit.gameObject()->CompareTag(traps::kPlayerTag)) continue;
+        if (hit.collider->isTrigger() || hit.gameObject()->CompareTag(traps::kPlayerTag)) continue;
         if (!(hit.distance > 0)) return;
         transform().SetEulerAngles({0, 0, -90});
         transform().SetLocalScale({hit.distance / length, s.y, s.z});

@@ -57,7 +57,7 @@ void Trap2::Reflect(ClassBuilder& b) {
 
 void Trap2Childrent::OnCollisionEnter2D(const Collision2D& c) {
     if (!c.gameObject || !c.gameObject->CompareTag("KillZone")) return;
-    if (Collider2D* own = c.otherCollider) own->isTrigger = true;
+    if (Collider2D* own = c.otherCollider) own->SetIsTrigger(true);
     if (AudioSource* s = trap2Sound.get()) s->Stop();
     Scene::Destroy(gameObject(), 1);
 }

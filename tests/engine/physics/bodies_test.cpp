@@ -256,10 +256,10 @@ TEST_F(PhysicsFixture, ColliderFieldChangesRebuildTheShape) {
     Objects(Box("Crate", {0, 0}, {1, 1}));
     auto* box = Obj("Crate")->GetComponent<BoxCollider2D>();
     EXPECT_FALSE(Physics2D::OverlapPoint({1.5f, 0}));
-    box->size = {4, 1};
+    box->SetSize({4, 1});
     Ticks(1);
     EXPECT_TRUE(Physics2D::OverlapPoint({1.5f, 0}));
-    box->offset = {10, 0};
+    box->SetOffset({10, 0});
     Ticks(1);
     EXPECT_FALSE(Physics2D::OverlapPoint({1.5f, 0}));
     EXPECT_TRUE(Physics2D::OverlapPoint({11.5f, 0}));
@@ -269,7 +269,7 @@ TEST_F(PhysicsFixture, ColliderTurnedTriggerLetsBodiesThrough) {
     Objects(Box("Part", {0, 3}, {1, 1}, "{}") + ", " + Box("KillZone", {0, 0}, {20, 1}));
     Ticks(60);
     ASSERT_EQ(Log("Part").Count("enter", "KillZone"), 1);
-    Obj("Part")->GetComponent<Collider2D>()->isTrigger = true;
+    Obj("Part")->GetComponent<Collider2D>()->SetIsTrigger(true);
     Ticks(2);
     EXPECT_EQ(Log("Part").Count("exit", "KillZone"), 1);
     EXPECT_EQ(Log("Part").Count("tenter", "KillZone"), 1);
@@ -318,7 +318,7 @@ TEST_F(PhysicsFixture, CollidersAddedAtRunTimeTakeTheirFieldsAtTheNextStep) {
     auto* box = Obj("Spawner")->AddComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}));  // usable at once, default size
-    box->size = {6, 1};
+    box->SetSize({6, 1});
     Ticks(1);
     EXPECT_TRUE(Physics2D::OverlapPoint({7.5f, 0}));
 }

@@ -111,7 +111,7 @@ TEST_F(Flyers, TheMountainFlyersYoungAreSmallAndDieToTheShuriken) {
     ASSERT_EQ(young.size(), 4u);
     for (GameObject* o : young) {
         ASSERT_NE(o->GetComponent<Enemy_FlyA>(), nullptr);
-        EXPECT_LT(o->GetComponent<CircleCollider2D>()->radius, 0.42f)
+        EXPECT_LT(o->GetComponent<CircleCollider2D>()->radius(), 0.42f)
             << "smaller than a grown flyer";
     }
     const int before = Ninja().dashOk;

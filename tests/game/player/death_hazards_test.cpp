@@ -47,8 +47,8 @@ protected:
         const Vec3 p = ninjaObj->transform().position();
         o->transform().SetPosition({p.x, trigger ? p.y : p.y + 1.2f, 0});
         auto* box = o->AddComponent<BoxCollider2D>();
-        box->size = {1, trigger ? 1.0f : 0.8f};
-        box->isTrigger = trigger;
+        box->SetSize({1, trigger ? 1.0f : 0.8f});
+        box->SetIsTrigger(trigger);
         if (!trigger) {
             auto* rb = o->AddComponent<Rigidbody2D>();
             rb->gravityScale = 3;

@@ -35,7 +35,7 @@ void ExpectEvenAdvance(const std::vector<float>& xs, const char* what, int hz) {
 TEST_P(FramePacing, RunningNinjaAndCameraAdvanceEvenlyEveryFrame) {
     const int hz = GetParam();
     // A long floor and nothing in the way.
-    Obj("LabFloor")->GetComponent<BoxCollider2D>()->size = {4000, 1};
+    Obj("LabFloor")->GetComponent<BoxCollider2D>()->SetSize({4000, 1});
     for (const char* blocker : {"LabWall", "LabGate", "LabFloorG"}) Obj(blocker)->SetActive(false);
     Ticks(60);  // past the level-start fade
     auto* ninja = Obj("Ninja")->GetComponent<NinjaMovementScript>();

@@ -52,12 +52,12 @@ TEST_F(LabScene, GeometryIsTheTestContract) {
         ASSERT_NE(o, nullptr);
         auto* box = o->GetComponent<BoxCollider2D>();
         ASSERT_NE(box, nullptr);
-        EXPECT_FALSE(box->isTrigger);
+        EXPECT_FALSE(box->isTrigger());
         const Vec3 p = o->transform().position();
-        EXPECT_FLOAT_EQ(p.x + box->offset.x - box->size.x / 2, b.left);
-        EXPECT_FLOAT_EQ(p.x + box->offset.x + box->size.x / 2, b.right);
-        EXPECT_FLOAT_EQ(p.y + box->offset.y + box->size.y / 2, b.top);
-        EXPECT_FLOAT_EQ(p.y + box->offset.y - box->size.y / 2, b.bottom);
+        EXPECT_FLOAT_EQ(p.x + box->offset().x - box->size().x / 2, b.left);
+        EXPECT_FLOAT_EQ(p.x + box->offset().x + box->size().x / 2, b.right);
+        EXPECT_FLOAT_EQ(p.y + box->offset().y + box->size().y / 2, b.top);
+        EXPECT_FLOAT_EQ(p.y + box->offset().y - box->size().y / 2, b.bottom);
     }
     {
         // The kill zone below the left end of L is a trigger, not ground.
@@ -66,10 +66,10 @@ TEST_F(LabScene, GeometryIsTheTestContract) {
         EXPECT_TRUE(kz->CompareTag("KillZone"));
         auto* box = kz->GetComponent<BoxCollider2D>();
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->isTrigger);
+        EXPECT_TRUE(box->isTrigger());
         const Vec3 p = kz->transform().position();
-        EXPECT_FLOAT_EQ(p.x - box->size.x / 2, -100);
-        EXPECT_FLOAT_EQ(p.x + box->size.x / 2, -70);
+        EXPECT_FLOAT_EQ(p.x - box->size().x / 2, -100);
+        EXPECT_FLOAT_EQ(p.x + box->size().x / 2, -70);
         EXPECT_FLOAT_EQ(p.y, -20);
         EXPECT_FLOAT_EQ(Obj("LabCheckpoint")->transform().position().x, -10);
     }
@@ -138,7 +138,7 @@ TEST_F(LabScene, PlainShurikenStopsAtAnEnemyTheGoldenOnePierces) {
     GameObject* enemy = Scene::CreateObject("LabEnemy");
     enemy->SetTag("Enemy");
     enemy->transform().SetPosition({6, 0.9f, 0});
-    enemy->AddComponent<BoxCollider2D>()->size = {0.5f, 2};
+    enemy->AddComponent<BoxCollider2D>()->SetSize({0.5f, 2});
     auto* counter = enemy->AddComponent<LabHitCounter>();
     Ticks(1);
 

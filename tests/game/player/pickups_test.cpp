@@ -98,7 +98,7 @@ TEST_F(Pickups, EachTagCountsOnTheHubAndVanishes) {
 TEST_F(Pickups, AnUntaggedTriggerIsLeftAlone) {
     GameObject* zone = Scene::CreateObject("LabPlainTrigger");
     zone->transform().SetPosition({5, 0.75f, 0});
-    zone->AddComponent<BoxCollider2D>()->isTrigger = true;
+    zone->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
     const Counters before = Read(*hub);
     StandAt({5, 0, 0});
     EXPECT_NE(Scene::Find("LabPlainTrigger"), nullptr);
