@@ -77,6 +77,8 @@ private:
     anim::ParamValue* Param(std::string_view name, int kind, const char* op) const;
     void SetTriggerHandler(std::string triggerName) { SetTrigger(triggerName); }
     void PlayHandler(std::string stateName) { Play(stateName); }
+    /// A field written by data or a runner's `set`: asleep, it wakes to look.
+    void FieldsWritten();
     std::unique_ptr<anim::AnimatorState> state_;
     // Copy of the playing state's name, reflected as "currentState" so
     // traces can watch it; writing it through data changes nothing.

@@ -249,12 +249,7 @@ void AnimationSystem::Enter(Animator& a, int state) {
     a.stateMirror_ = s.ctrl->states[state].name;
     s.time = 0;
     s.justEntered = true;
-    if (s.asleep) {
-        // Played while asleep: stepped again from the next frame on.
-        s.asleep = false;
-        if (auto* sys = a.gameObject()->world().GetSystem<AnimationSystem>())
-            sys->woken_.emplace_back(&a);
-    }
+    Wake(a);  // played while asleep: stepped again from the next frame on
     s.catchUp = false;
     s.owed = 0;
     ++s.generation;
@@ -339,9 +334,14 @@ void AnimationSystem::Step(Animator& a, double dt, bool onScreen) {
 }
 
 namespace {
-// Sleeping animators look for the camera only every few frames: the view's
-// margin is wider than any camera moves meanwhile, so none wakes in sight.
-constexpr uint64_t kWakeEvery = 8;
+// Sleepers are filed in columns of the world this wide (units): a frame looks
+// at the two or three the camera's widened view spans.
+constexpr float kColumnWidth = 16.0f;
+
+int ColumnOf(float x) {
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(std::floor(std::clamp(x, -1e9f, 1e9f) / kColumnWidth));
+}
 
 // Nothing but time can change in this state: nothing to see off screen,
 // no event to fire, no transition to take.
@@ -353,32 +353,161 @@ bool OnlyTimeRuns(const AnimatorState& s) {
 }
 }  // namespace
 
+bool AnimationSystem::Stale(const Sleeper& z) {
+    const Animator* a = z.ref.get();
+    return !a || !a->state_->asleep || a->state_->sleeps != z.sleeps;
+}
+
+size_t AnimationSystem::SleepingCount() const {
+    size_t n = 0;
+    for (const auto& [key, col] : columns_)
+        for (const Sleeper& z : col) n += !Stale(z);
+    return n;
+}
+
+void AnimationSystem::Sleep(Animator& a) {
+    auto& s = a.state();
+    s.asleep = true;
+    s.sleptAt = a.unscaledTime ? unscaledClock_ : clock_;
+    ++s.sleeps;
+    Transform& t = a.transform();
+    const Vec3 p = t.position();
+    const int key = ColumnOf(p.x);
+    s.sleepColumn = key;
+    t.AddWatch();
+    columns_[key].push_back({s.sleeps, Ref<Animator>(&a), ObjectRef(a.gameObject()), &t, p.xy()});
+    filedAt_[&t].push_back(key);
+}
+
+void AnimationSystem::Unfile(int key, Column& col, size_t i) {
+    const Sleeper z = col[i];
+    col.erase(col.begin() + static_cast<std::ptrdiff_t>(i));
+    if (auto it = filedAt_.find(z.at); it != filedAt_.end()) {
+        auto& keys = it->second;
+        if (auto k = std::find(keys.begin(), keys.end(), key); k != keys.end()) keys.erase(k);
+        if (keys.empty()) filedAt_.erase(it);
+    }
+    // A deleted object took its watches with it.
+    if (GameObject* o = z.obj.get()) o->transform().RemoveWatch();
+}
+
+void AnimationSystem::Wake(Animator& a) {
+    auto& s = a.state();
+    if (!s.asleep) return;
+    s.asleep = false;
+    s.catchUp = true;
+    auto* sys = a.gameObject()->world().GetSystem<AnimationSystem>();
+    if (!sys) return;
+    s.owed = (a.unscaledTime ? sys->unscaledClock_ : sys->clock_) - s.sleptAt;
+    if (auto it = sys->columns_.find(s.sleepColumn); it != sys->columns_.end()) {
+        Column& col = it->second;
+        for (size_t i = 0; i < col.size(); ++i)
+            if (col[i].ref.get() == &a && col[i].sleeps == s.sleeps) {
+                sys->Unfile(it->first, col, i);
+                break;
+            }
+    }
+    sys->woken_.emplace_back(&a);
+}
+
+template <class View>
+void AnimationSystem::LookAt(int key, Column& col, const View& view) {
+    for (size_t i = 0; i < col.size();) {
+        const Sleeper& z = col[i];
+        if (Stale(z)) {
+            Unfile(key, col, i);
+            continue;
+        }
+        Animator* a = z.ref.get();
+        if (view.Sees({z.pos.x, z.pos.y, 0}) && a->isActiveAndEnabled()) {
+            auto& s = a->state();
+            s.asleep = false;
+            s.catchUp = true;
+            s.owed = (a->unscaledTime ? unscaledClock_ : clock_) - s.sleptAt;
+            Unfile(key, col, i);
+            Relist(*a);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void AnimationSystem::Refile(GameObject& obj) {
+    const Transform& t = obj.transform();
+    auto found = filedAt_.find(&t);
+    if (found == filedAt_.end()) return;
+    const std::vector<int> keys = found->second;
+    const Vec3 p = t.position();
+    const int to = ColumnOf(p.x);
+    for (int key : keys) {
+        auto it = columns_.find(key);
+        if (it == columns_.end()) continue;
+        Column& col = it->second;
+        for (size_t i = 0; i < col.size();) {
+            Sleeper& z = col[i];
+            if (z.at != &t || z.obj.get() != &obj || Stale(z)) {
+                ++i;
+                continue;
+            }
+            z.pos = p.xy();
+            if (to == key) {
+                ++i;
+                continue;
+            }
+            z.ref.get()->state().sleepColumn = to;
+            columns_[to].push_back(z);  // may grow the map, never moves `col`
+            col.erase(col.begin() + static_cast<std::ptrdiff_t>(i));
+            auto& filed = filedAt_[&t];
+            if (auto k = std::find(filed.begin(), filed.end(), key); k != filed.end()) *k = to;
+        }
+    }
+}
+
+void AnimationSystem::OnWatchedChanges(const std::vector<Transform*>& changed) {
+    if (filedAt_.empty()) return;
+    auto visit = [&](auto& self, const Transform& t) -> void {
+        if (t.watched() && filedAt_.count(&t)) moved_.emplace_back(t.gameObject());
+        for (int i = 0; i < t.childCount(); ++i)
+            if (const Transform* c = t.GetChild(i); c->watchedBelow()) self(self, *c);
+    };
+    for (const Transform* t : changed) visit(visit, *t);
+}
+
 void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
     // Animators created by an event this frame start advancing next frame.
     const View view = world ? ViewOf(*world) : View{};
     ++frame_;
     clock_ += dt;
     unscaledClock_ += unscaledDt;
+    if (world) world->FlushWatchedChanges();  // sleepers carried elsewhere
     for (auto& r : woken_)
         if (Animator* a = r.get()) Relist(*a);
     woken_.clear();
-    // Each sleeper looks for the camera every kWakeEvery frames (an eighth of
-    // them each frame); one whose controller was swapped wakes to load it.
-    for (size_t i = frame_ % kWakeEvery; i < sleepers_.size(); i += kWakeEvery) {
-        Animator* a = sleepers_[i].ref.get();
-        if (!a || !a->state().asleep || a->state().sleeps != sleepers_[i].sleeps) continue;
-        if (!a->isActiveAndEnabled()) continue;
-        auto& s = a->state();
-        if (s.boundName == a->controller && !view.Sees(a->transform().position())) continue;
-        s.asleep = false;
-        s.catchUp = true;
-        s.owed = (a->unscaledTime ? unscaledClock_ : clock_) - s.sleptAt;
-        Relist(*a);
+    for (const ObjectRef& o : moved_)
+        if (GameObject* g = o.get()) Refile(*g);
+    moved_.clear();
+    // Sleepers in view wake and catch up the time they slept.
+    if (!view.any) {
+        for (auto& [key, col] : columns_) LookAt(key, col, view);
+    } else {
+        const int last = ColumnOf(view.right);
+        for (auto it = columns_.lower_bound(ColumnOf(view.left));
+             it != columns_.end() && it->first <= last; ++it)
+            LookAt(it->first, it->second, view);
     }
-    std::erase_if(sleepers_, [](const Sleeper& z) {
-        Animator* a = z.ref.get();
-        return !a || !a->state().asleep || a->state().sleeps != z.sleeps;
-    });
+    // One column a frame is looked over for sleepers that went away.
+    if (!columns_.empty()) {
+        auto it = columns_.lower_bound(sweep_);
+        if (it == columns_.end()) it = columns_.begin();
+        Column& col = it->second;
+        for (size_t i = 0; i < col.size();)
+            if (Stale(col[i]))
+                Unfile(it->first, col, i);
+            else
+                ++i;
+        sweep_ = it->first + 1;
+        if (col.empty()) columns_.erase(it);
+    }
 
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -397,11 +526,7 @@ void AnimationSystem::FrameUpdate(double dt, double unscaledDt) {
         const double step = a->unscaledTime ? unscaledDt : dt;
         const bool seen = !s.inWorld || view.Sees(a->transform().position());
         Step(*a, step, seen);
-        if (!seen && a->isActiveAndEnabled() && OnlyTimeRuns(s)) {
-            s.asleep = true;
-            s.sleptAt = a->unscaledTime ? unscaledClock_ : clock_;
-            sleepers_.push_back({++s.sleeps, Ref<Animator>(a)});
-        }
+        if (!seen && a->isActiveAndEnabled() && OnlyTimeRuns(s)) Sleep(*a);
     }
     std::erase_if(animators_, [](const Entry& e) {
         Animator* a = e.ref.get();

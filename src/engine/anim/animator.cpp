@@ -31,12 +31,18 @@ Animator::Animator() : state_(std::make_unique<anim::AnimatorState>()) {}
 Animator::~Animator() = default;
 
 void Animator::Reflect(ClassBuilder& b) {
-    b.field("controller", &Animator::controller)
+    b.notifyWrites(&Animator::FieldsWritten)
+        .field("controller", &Animator::controller)
         .field("speed", &Animator::speed)
         .field("unscaledTime", &Animator::unscaledTime)
         .field("currentState", &Animator::stateMirror_)
         .handler("SetTrigger", &Animator::SetTriggerHandler)
         .handler("PlayState", &Animator::PlayHandler);
+}
+
+void Animator::FieldsWritten() {
+    // A new controller is loaded when it is next stepped.
+    if (state_->asleep) anim::AnimationSystem::Wake(*this);
 }
 
 void Animator::Bind() {

@@ -50,6 +50,7 @@ struct AnimatorState {
     double sleptAt = 0;   // the system's clock when it fell asleep
     uint64_t seq = 0;     // registration order, kept by the stepped list
     uint64_t sleeps = 0;  // bumped at each sleep: marks the current sleeper entry
+    int sleepColumn = 0;  // the system's column holding that entry
     bool listed = false;  // on the stepped list
 };
 

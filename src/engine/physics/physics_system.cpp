@@ -425,12 +425,13 @@ void PhysicsSystem::MarkBelow(const Transform& t) {
         if (const Transform* child = t.GetChild(i); child->watchedBelow()) MarkBelow(*child);
 }
 
+void PhysicsSystem::OnWatchedChanges(const std::vector<Transform*>& changed) {
+    for (const Transform* t : changed) MarkBelow(*t);
+}
+
 void PhysicsSystem::SyncIn() {
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    if (world) {
-        world->TakeWatchedChanges(moved_);
-        for (const Transform* t : moved_) MarkBelow(*t);
-    }
+    if (world) world->FlushWatchedChanges();  // lists the moved colliders
     if (changed_.empty()) return;
     // In creation order, as if every collider were checked.
     std::vector<ColliderRec*> due;

@@ -84,6 +84,7 @@ public:
     void OnSceneSettings(const nlohmann::json& settings) override;
     void FixedStep(double dt) override;
     void OnSceneUnloading() override;
+    void OnWatchedChanges(const std::vector<Transform*>& changed) override;
 
     // Components.
     void AddBody(Rigidbody2D& rb);

@@ -12,6 +12,7 @@ namespace kv {
 
 class World;
 class GameObject;
+class Transform;
 
 class EngineSystem {
 public:
@@ -31,6 +32,10 @@ public:
     virtual void OnObjectDeleted(GameObject& /*obj*/) {}
     /// Before the objects of the current scene are unloaded.
     virtual void OnSceneUnloading() {}
+    /// Watched transforms (Transform::AddWatch) that changed, or ancestors
+    /// of watched ones; each system looks below them for what it watches.
+    /// The pointers are good for this call only.
+    virtual void OnWatchedChanges(const std::vector<Transform*>& /*changed*/) {}
 
     World* world = nullptr;
 };

@@ -462,10 +462,12 @@ void World::Retagged(GameObject& obj, const std::string& oldTag) {
     list.insert(at, &obj);
 }
 
-void World::TakeWatchedChanges(std::vector<Transform*>& out) {
-    out.clear();
-    out.swap(watchedChanges_);
-    for (Transform* t : out) t->changeNoted_ = false;
+void World::FlushWatchedChanges() {
+    if (watchedChanges_.empty()) return;
+    flushing_.clear();
+    flushing_.swap(watchedChanges_);
+    for (Transform* t : flushing_) t->changeNoted_ = false;
+    for (auto& s : systems_) s->OnWatchedChanges(flushing_);
 }
 
 float World::interpolationAlpha() const {

@@ -131,9 +131,10 @@ public:
 
     // Watched transforms (Transform::AddWatch).
     void NoteWatchedChange(Transform& t) { watchedChanges_.push_back(&t); }
-    /// The watched transforms, or ancestors of watched ones, that changed
-    /// since the last call, each once, in the order they first changed.
-    void TakeWatchedChanges(std::vector<Transform*>& out);
+    /// Hands every system the watched transforms, or ancestors of watched
+    /// ones, that changed since the last flush, each once, in the order they
+    /// first changed (EngineSystem::OnWatchedChanges).
+    void FlushWatchedChanges();
 
 private:
     struct Invocation {
@@ -187,6 +188,7 @@ private:
     uint64_t nextObjectSerial_ = 1;
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
     std::vector<Transform*> watchedChanges_;
+    std::vector<Transform*> flushing_;  // scratch of FlushWatchedChanges
 };
 
 }  // namespace kv

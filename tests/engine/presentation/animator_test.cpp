@@ -2,7 +2,9 @@
 
 #include "engine/anim/anim_library.h"
 #include "engine/anim/animation_system.h"
+#include "engine/anim/animator_state.h"
 #include "engine/scene/data_error.h"
+#include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 #include "platform/animation.h"
 #include "platform/reflect.h"
@@ -281,6 +283,99 @@ TEST_F(AnimatorTest, SleepersLeaveTheSteppedListAndCatchUpInView) {
     Ticks(6);  // 0.12 s: the event at 0.1 s fired off screen, on time
     EXPECT_EQ(sink->Count("Chem"), 1);
     EXPECT_EQ(sys->SteppedCount(), 1u);
+}
+
+// Sleepers far along a level: each wakes when the camera comes to it, not
+// before, and one carried into view by its parent wakes where it went.
+class SleeperPlaces : public AnimatorTest {
+protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        dir.Write("anim/clips/spin.json",
+                  R"({"frames": ["s0", "s1", "s2", "s3"], "fps": 10, "loop": true})");
+        dir.Write("anim/coin.json", R"({"states": [{"name": "Spin", "clip": "spin"}]})");
+        std::string coins;
+        for (int i = 1; i <= 6; ++i)
+            coins += R"(, {"name": "Coin)" + std::to_string(i) + R"(", "position": [)" +
+                     std::to_string(i * 100) + R"(, 0], "components": [
+                {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "coin"}]})";
+        Load("a", R"({"objects": [
+            {"name": "Cam", "tag": "Cam", "position": [0, 0], "components": [{"type": "Camera"}]},
+            {"name": "Cart", "position": [-200, 0], "components": [], "children": [
+                {"name": "Rider", "position": [0, 0], "components": [
+                    {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "coin"}]}]})" +
+                      coins + "]}");
+        sys = world->GetSystem<anim::AnimationSystem>();
+        Ticks(2);
+    }
+    bool Awake(const char* name) {
+        return !Scene::Find(name)->GetComponent<Animator>()->state().asleep;
+    }
+    anim::AnimationSystem* sys = nullptr;
+};
+
+TEST_F(SleeperPlaces, EachWakesWhenTheCameraComesToIt) {
+    ASSERT_EQ(sys->SleepingCount(), 7u);
+    for (int i = 1; i <= 6; ++i) {
+        Scene::Find("Cam")->transform().SetPosition({i * 100.0f, 0, 0});
+        Ticks(1);
+        for (int j = 1; j <= 6; ++j) {
+            const std::string coin = "Coin" + std::to_string(j);
+            EXPECT_EQ(Awake(coin.c_str()), j == i) << coin << " with the camera at coin " << i;
+        }
+        Scene::Find("Cam")->transform().SetPosition({0, 0, 0});
+        Ticks(2);  // out of view again: asleep
+    }
+    EXPECT_EQ(sys->SleepingCount(), 7u);
+}
+
+TEST_F(SleeperPlaces, OneCarriedIntoViewWakesThere) {
+    auto* sprite = Scene::Find("Rider")->GetComponent<SpriteRenderer>();
+    Ticks(25);
+    EXPECT_FALSE(Awake("Rider"));
+    Scene::Find("Cart")->transform().SetPosition({3, 0, 0});
+    Ticks(1);
+    EXPECT_TRUE(Awake("Rider"));
+    // 28 frames of 0.02 s: 0.16 s into a 0.4 s loop of four frames.
+    EXPECT_EQ(sprite->sprite, "s1");
+    // Carried away again, it sleeps; carried to a far coin's place, that
+    // column's camera visit wakes it with the coin.
+    Scene::Find("Cart")->transform().SetPosition({400, 0, 0});
+    Ticks(2);
+    EXPECT_FALSE(Awake("Rider"));
+    Scene::Find("Cam")->transform().SetPosition({400, 0, 0});
+    Ticks(1);
+    EXPECT_TRUE(Awake("Rider"));
+    EXPECT_TRUE(Awake("Coin4"));
+}
+
+TEST_F(SleeperPlaces, AControllerWrittenByDataLoadsOffScreen) {
+    dir.Write("anim/clips/burst.json",
+              R"({"frames": ["b0"], "fps": 1, "events": [{"time": 0.1, "function": "Chem"}]})");
+    dir.Write("anim/burst.json", R"({"states": [{"name": "Burst", "clip": "burst"}]})");
+    GameObject* coin = Scene::Find("Coin5");
+    auto* sink = coin->AddComponent<EventSink>();
+    auto* a = coin->GetComponent<Animator>();
+    const FieldInfo* f = a->classInfo().FindField("controller");
+    ASSERT_NE(f, nullptr);
+    FieldReader().Read(*f, *a, "burst", {"test", "Coin5", "Animator", "controller"}, nullptr);
+    Ticks(8);
+    EXPECT_TRUE(a->IsInState("Burst"));
+    EXPECT_EQ(sink->Count("Chem"), 1) << "its event fires off screen, on time";
+}
+
+TEST_F(SleeperPlaces, DestroyedSleepersAreForgotten) {
+    Scene::Destroy(Scene::Find("Coin2"));
+    Scene::Destroy(Scene::Find("Coin3")->GetComponent<Animator>());
+    Scene::Destroy(Scene::Find("Cart"));
+    Ticks(20);  // every column looked over
+    EXPECT_EQ(sys->SleepingCount(), 4u);
+    Scene::Find("Cam")->transform().SetPosition({300, 0, 0});
+    Ticks(1);
+    EXPECT_EQ(sys->SleepingCount(), 4u);
+    Scene::Find("Cam")->transform().SetPosition({500, 0, 0});
+    Ticks(1);
+    EXPECT_TRUE(Awake("Coin5"));
 }
 
 TEST_F(AnimatorTest, ParametersSetBeforeTheAnimatorsAwakeAreKept) {
