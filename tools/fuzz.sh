@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-30}
 [ $# -gt 0 ] && shift
 TARGETS=${*:-"scene template anim timeline song bindings promotion notifications tiled"}
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$JOBS"
 

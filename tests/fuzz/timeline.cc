@@ -1,9 +1,9 @@
 // An input timeline parsed and played on a small scene of its own
 // (tests/fuzz/scenes/fuzz_timeline.json): the ninja, ground and a wall, a
-// trigger, a checkpoint, a coin, a soldier, the event log, a camera and the
-// shuriken pool, which is what a timeline's keys, pad inputs, pointers,
-// calls and sets address. The shipped scenes are not there: a `load` finds
-// this scene (a reload) or the empty one, and any other name fails as an
+// trigger, a checkpoint, a coin, a soldier, the event log, a camera, the
+// shuriken pool and the HUD's touch and pause buttons, which is what a
+// timeline's keys, pad inputs, pointers, taps, calls and sets address. The shipped scenes are not
+// there: a `load` finds this scene (a reload) or the empty one, and any other name fails as an
 // unknown scene. Building the shipped scenes is the scene and Tiled
 // targets' part; here it would be most of every input's time.
 // Each input plays at most kMaxSteps steps (1.2 s of game): enough to reach
