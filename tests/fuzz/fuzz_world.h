@@ -139,9 +139,6 @@ inline void OnlyOwnScenes() {
         }
         for (auto& p : shipped) fs::remove(p);
     }
-    for (auto& e : fs::directory_iterator(OwnDir() / "scenes"))
-        fs::copy_file(e.path(), DataDir() / "scenes" / e.path().filename(),
-                      fs::copy_options::overwrite_existing);
 }
 
 /// Leaves the world as every input finds it: an empty scene, no sound, no
@@ -162,12 +159,11 @@ inline void EndInput() {
 }
 
 /// Loads every scene and level of the data folder once and plays a frame of
-/// each. What
-/// the game keeps once it is first used (parsed templates, animation sets,
-/// sprite sheets, clip lengths) is then in place before the first input,
-/// which therefore frees what it allocates: libFuzzer runs every input that
-/// ends with more allocations than frees a second time, and scans the heap
-/// when it still does.
+/// each. What the game keeps once it is first used (parsed templates,
+/// animation sets, sprite sheets, clip lengths) is then in place before the
+/// first input, which therefore frees what it allocates: libFuzzer runs every
+/// input that ends with more allocations than frees a second time, and scans
+/// the heap when it still does.
 inline void WarmUp() {
     namespace fs = std::filesystem;
     Runtime& rt = TheRuntime();
