@@ -9,20 +9,32 @@ namespace {
 
 enum class Cell : unsigned char { Clear, Mixed, Solid };
 
+// Over pixels [x0, x1) of row y: the OR and the AND of their alphas, so
+// any != 0 means something shows and all == 255 that everything is solid.
+// Plain reductions the compiler vectorises.
+void Reduce(const art::Image& img, int y, int x0, int x1, unsigned& any, unsigned& all) {
+    const art::Rgba8* row = &img.at(0, y);
+    unsigned o = 0, a = 255;
+    for (int x = x0; x < x1; ++x) {
+        o |= row[x].a;
+        a &= row[x].a;
+    }
+    any |= o;
+    all &= a;
+}
+
 // A cell's class by the pixels a scaled, filtered copy of it can sample:
 // its own and a one-pixel ring around it.
 Cell Classify(const art::Image& img, int cx, int cy) {
     const int x0 = std::max(0, cx * kPieceCell - 1), y0 = std::max(0, cy * kPieceCell - 1);
     const int x1 = std::min(img.width(), (cx + 1) * kPieceCell + 1);
     const int y1 = std::min(img.height(), (cy + 1) * kPieceCell + 1);
-    bool anyShown = false, allSolid = true;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const unsigned a = img.at(x, y).a;
-            anyShown = anyShown || a != 0;
-            allSolid = allSolid && a == 255;
-        }
-    return allSolid ? Cell::Solid : anyShown ? Cell::Mixed : Cell::Clear;
+    unsigned any = 0, all = 255;
+    for (int y = y0; y < y1; ++y) {
+        Reduce(img, y, x0, x1, any, all);
+        if (any != 0 && all != 255) return Cell::Mixed;
+    }
+    return all == 255 ? Cell::Solid : any != 0 ? Cell::Mixed : Cell::Clear;
 }
 
 bool WorthCutting(const art::Image& img) {
@@ -64,23 +76,26 @@ TextureCoverage MeasureCoverage(const art::Image& img) {
     TextureCoverage out;
     const int w = img.width(), h = img.height();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    bool allSolid = true;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned a = img.at(x, y).a;
-            allSolid = allSolid && a == 255;
-            if (a == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
+    unsigned allSolid = 255;
+    for (int y = 0; y < h; ++y) {
+        unsigned any = 0;
+        Reduce(img, y, 0, w, any, allSolid);
+        if (any == 0) continue;  // a clear row
+        const art::Rgba8* row = &img.at(0, y);
+        int first = 0, last = w - 1;
+        while (row[first].a == 0) ++first;
+        while (row[last].a == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
     if (x1 < 0) return out;
     out.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     // Only a texture opaque to its very edges is: a scaled copy filters
     // across the border of a cropped one, and unblended that would leave a
     // dark seam.
-    out.opaque = allSolid;
+    out.opaque = allSolid == 255;
     if (WorthCutting(img)) out.pieces = Cut(img);
     return out;
 }
