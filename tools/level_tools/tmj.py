@@ -182,8 +182,8 @@ class Map:
         return [0] * self.h
 
     def _joined_to_margins(self, left, right):
-        """The terrain with ground running into a margin at its own height, or into a wall,
-        drawn without its cliff edge there, so the earth meets it unbroken; every tile still
+        """The terrain with ground running into a margin at its own height, into a wall or
+        into higher ground, drawn without its cliff edge there, so the earth meets it unbroken; every tile still
         collides alike."""
         cells = list(self.cells)
         for cx, margin, edge in ((0, left, ("edge_l", "side_l")),
@@ -197,15 +197,17 @@ class Map:
                     cells[c] = GID["top"]
                 elif cells[c] == GID[edge[1]]:
                     cells[c] = GID["fill"]
-        # Likewise ground that meets a stone wall in its row.
+        # Likewise ground that meets a stone wall or other ground in its row (a step up):
+        # a cliff edge is drawn only where open air lies beside it.
+        solid = _GROUND | {GID["wall"]}
         flush = {GID["edge_l"]: GID["top"], GID["side_l"]: GID["fill"]}
         flush_r = {GID["edge_r"]: GID["top"], GID["side_r"]: GID["fill"]}
         for cy in range(self.h):
             for cx in range(self.w):
                 c = cy * self.w + cx
-                if cx > 0 and self.cells[c - 1] == GID["wall"] and cells[c] in flush:
+                if cx > 0 and self.cells[c - 1] in solid and cells[c] in flush:
                     cells[c] = flush[cells[c]]
-                elif cx < self.w - 1 and self.cells[c + 1] == GID["wall"] and cells[c] in flush_r:
+                elif cx < self.w - 1 and self.cells[c + 1] in solid and cells[c] in flush_r:
                     cells[c] = flush_r[cells[c]]
         return cells
 
