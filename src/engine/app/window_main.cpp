@@ -260,7 +260,6 @@ int RunWindowed(int argc, char** argv) {
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
         // Themes come back from disk in milliseconds instead of half a second of synthesis.
         bank.SetSongCache(audio::SongCache(audio::SongCache::DefaultDir()));
-        bank.WarmSongCache();
     }
     if (!audio) audio = std::make_unique<SilentAudioOutput>(bank);
     audio::SetAudioOutput(audio.get());
@@ -346,6 +345,7 @@ int RunWindowed(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::string lastScene = world->sceneName();
     std::string shownScene;  // the scene of the last frame presented
+    bool songsWarming = false;
     auto lastPresent = started;
 
     while (running) {
@@ -439,6 +439,11 @@ int RunWindowed(int argc, char** argv) {
                 const art::ArtLibrary& art = art::ArtLibrary::Shared();
                 Log("art: " + std::to_string(art.readFromDisk()) +
                     " sprites read from the cache, " + std::to_string(art.drawn()) + " drawn");
+                // The songs no scene has asked for yet render behind the
+                // first frame, not beside it (the scene's own theme is
+                // already asked for).
+                if (!songsWarming) bank.WarmSongCache();
+                songsWarming = true;
             }
             lastPresent = presented;
             if (finalFrame) running = false;
