@@ -3,8 +3,9 @@
 // first frame of a scene is on screen, and how much memory a run holds at
 // its peak across level loads. Each iteration is one run of the binary.
 // Start-up is timed with a cold cache (a first run: every sprite drawn,
-// every song synthesised) and a warm one (a run of the same build filled
-// $XDG_CACHE_HOME/kavelor first). KAVELOR_BENCH_GAME names another game
+// every song synthesised, the save store created) and a warm one (a later
+// start: runs of the same build filled $XDG_CACHE_HOME/kavelor and made the
+// save store first). KAVELOR_BENCH_GAME names another game
 // binary to time (an older build, side by side).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -41,15 +42,17 @@ fs::path ScratchDir(const char* what) {
            ("kavelor-winbench-" + std::to_string(::getpid()) + "-" + what);
 }
 
-// `cacheHome`: the run's XDG_CACHE_HOME, kept; empty: a fresh one, removed.
+// `home`: holds the run's XDG_CACHE_HOME (cache/) and save folder (save/),
+// kept; empty: fresh ones, removed.
 Run RunGame(std::vector<std::string> args, bool framebufferAcceleration = true,
-            const fs::path& cacheHome = {}) {
+            const fs::path& home = {}) {
     Run r;
     const fs::path dir = ScratchDir("run");
     fs::create_directories(dir);
-    const fs::path cache = cacheHome.empty() ? dir / "cache" : cacheHome;
+    const fs::path cache = (home.empty() ? dir : home) / "cache";
+    const fs::path save = (home.empty() ? dir : home) / "save";
     const fs::path err = dir / "console.txt";
-    args.insert(args.end(), {"--verbose", "--save-dir", (dir / "save").string()});
+    args.insert(args.end(), {"--verbose", "--save-dir", save.string()});
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -88,8 +91,8 @@ double FirstFrame(const std::string& log, const std::string& scene, bool afterFr
 
 enum class Cache { Cold, Warm };
 
-// A cache home for the runs of one benchmark: for a warm cache, filled by
-// an untimed run first.
+// The cache and save folders for the runs of one benchmark: for a warm
+// cache, filled by untimed runs first.
 class CacheHome {
 public:
     CacheHome(Cache cache, const std::vector<std::string>& fillArgs) {
@@ -100,7 +103,7 @@ public:
         // another: runs until all are on disk (what a player has after a
         // while), then one of the timed kind for its art.
         const size_t songs = Count(fs::path(KV_SOURCE_DATA_DIR) / "music", "");
-        for (int i = 0; i < 30 && Count(path_ / "kavelor", "song-") < songs; ++i)
+        for (int i = 0; i < 30 && Count(path_ / "cache" / "kavelor", "song-") < songs; ++i)
             ok_ = ok_ && RunGame({"--scene", "Splash", "--frames", "300"}, true, path_).ok;
         ok_ = ok_ && RunGame(fillArgs, true, path_).ok;
     }
@@ -109,7 +112,7 @@ public:
         if (!path_.empty()) fs::remove_all(path_, ec);
     }
     bool ok() const { return ok_; }
-    const fs::path& path() const { return path_; }  // empty: cold, fresh each run
+    const fs::path& path() const { return path_; }  // empty: cold, fresh for each run
 
 private:
     // Files in `dir` whose names start with `prefix`.
