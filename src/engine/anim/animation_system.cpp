@@ -91,6 +91,17 @@ bool Passes(const AnimatorState& s, const Transition& t) {
     return true;
 }
 
+// Whether every transition that may leave the state waits on parameters
+// alone (none on an exit time): then what failed once fails until a
+// parameter is written.
+bool ExitsOnlyByParameters(const AnimatorState& s) {
+    for (const auto& t : s.ctrl->anyState)
+        if (t.hasExitTime) return false;
+    for (const auto& t : s.ctrl->fromState[s.state])
+        if (t.hasExitTime) return false;
+    return true;
+}
+
 const Transition* FindTransition(const AnimatorState& s) {
     for (const auto& t : s.ctrl->anyState) {
         if (t.to == s.state && !t.canTransitionToSelf) continue;
@@ -300,11 +311,15 @@ void AnimationSystem::ApplyPose(Animator& a, bool visuals) {
 void AnimationSystem::Step(Animator& a, double dt, bool onScreen) {
     auto& s = a.state();
     if (!s.ctrl || s.state < 0) return;
-    if (const Transition* t = FindTransition(s)) {
+    const bool quiet = s.quietGeneration == s.generation && s.quietStamp == s.paramStamp;
+    if (const Transition* t = quiet ? nullptr : FindTransition(s)) {
         for (const auto& c : t->conditions)
             if (s.ctrl->params[c.param].kind == ParamKind::Trigger) s.params[c.param].b = false;
         Enter(a, t->to);
         if (!a.isActiveAndEnabled()) return;
+    } else if (!quiet && ExitsOnlyByParameters(s)) {
+        s.quietGeneration = s.generation;
+        s.quietStamp = s.paramStamp;
     }
     const State& st = s.ctrl->states[s.state];
     double rate = static_cast<double>(a.speed) * st.speed;

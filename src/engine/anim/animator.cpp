@@ -82,10 +82,12 @@ void Animator::EnsureBound() const {
 anim::ParamValue* Animator::Param(std::string_view name, int kind, const char* op) const {
     EnsureBound();
     auto& s = *state_;
-    const std::string who = "animator on '" + gameObject()->name() + "': ";
+    // Built only for a report: parameters are set every frame.
+    auto who = [&] { return "animator on '" + gameObject()->name() + "': "; };
     if (!s.ctrl) {
         anim::ReportOnce("param|" + controller + "|" + std::string(name),
-                         who + op + "(\"" + std::string(name) + "\") without a usable controller" +
+                         who() + op + "(\"" + std::string(name) +
+                             "\") without a usable controller" +
                              (controller.empty() ? "" : " ('" + controller + "')"));
         return nullptr;
     }
@@ -93,13 +95,13 @@ anim::ParamValue* Animator::Param(std::string_view name, int kind, const char* o
     if (i < 0) {
         anim::ReportOnce(
             "param|" + controller + "|" + std::string(name),
-            who + "controller '" + controller + "' has no parameter '" + std::string(name) + "'");
+            who() + "controller '" + controller + "' has no parameter '" + std::string(name) + "'");
         return nullptr;
     }
     const auto k = s.ctrl->params[i].kind;
     if (static_cast<int>(k) != kind) {
         anim::ReportOnce("param|" + controller + "|" + std::string(name),
-                         who + op + ": parameter '" + std::string(name) + "' of controller '" +
+                         who() + op + ": parameter '" + std::string(name) + "' of controller '" +
                              controller + "' is a " + KindName(k));
         return nullptr;
     }
@@ -107,19 +109,34 @@ anim::ParamValue* Animator::Param(std::string_view name, int kind, const char* o
 }
 
 void Animator::SetBool(std::string_view n, bool v) {
-    if (auto* p = Param(n, static_cast<int>(ParamKind::Bool), "SetBool")) p->b = v;
+    if (auto* p = Param(n, static_cast<int>(ParamKind::Bool), "SetBool")) {
+        p->b = v;
+        ++state_->paramStamp;
+    }
 }
 void Animator::SetFloat(std::string_view n, float v) {
-    if (auto* p = Param(n, static_cast<int>(ParamKind::Float), "SetFloat")) p->f = v;
+    if (auto* p = Param(n, static_cast<int>(ParamKind::Float), "SetFloat")) {
+        p->f = v;
+        ++state_->paramStamp;
+    }
 }
 void Animator::SetInteger(std::string_view n, int v) {
-    if (auto* p = Param(n, static_cast<int>(ParamKind::Int), "SetInteger")) p->i = v;
+    if (auto* p = Param(n, static_cast<int>(ParamKind::Int), "SetInteger")) {
+        p->i = v;
+        ++state_->paramStamp;
+    }
 }
 void Animator::SetTrigger(std::string_view n) {
-    if (auto* p = Param(n, static_cast<int>(ParamKind::Trigger), "SetTrigger")) p->b = true;
+    if (auto* p = Param(n, static_cast<int>(ParamKind::Trigger), "SetTrigger")) {
+        p->b = true;
+        ++state_->paramStamp;
+    }
 }
 void Animator::ResetTrigger(std::string_view n) {
-    if (auto* p = Param(n, static_cast<int>(ParamKind::Trigger), "ResetTrigger")) p->b = false;
+    if (auto* p = Param(n, static_cast<int>(ParamKind::Trigger), "ResetTrigger")) {
+        p->b = false;
+        ++state_->paramStamp;
+    }
 }
 bool Animator::GetBool(std::string_view n) const {
     auto* p = Param(n, static_cast<int>(ParamKind::Bool), "GetBool");

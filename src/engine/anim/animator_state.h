@@ -27,6 +27,12 @@ struct AnimatorState {
     double time = 0;          // seconds into the state, speeds applied; grows without bound
     bool justEntered = true;  // the next advance includes events at time 0
     uint64_t generation = 0;  // bumped on every state change (events may cause one)
+    uint64_t paramStamp = 0;  // bumped on every parameter write through the animator
+    // The state (by generation) and parameters with which no way out passed,
+    // when every way out of the state waits on parameters only: until one is
+    // written no transition can pass, so none is looked for.
+    uint64_t quietGeneration = ~uint64_t{0};
+    uint64_t quietStamp = 0;
     bool registered = false;
     bool bound = false;              // Bind() has run for boundName
     std::vector<ObjectRef> targets;  // per track of the current clip; null = not found

@@ -8,16 +8,32 @@ namespace kv {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
+// cos and sin of a turn in degrees. Most objects never turn: for zero the
+// values are exactly what the library returns (1, and the zero itself),
+// without calling it.
+void CosSin(float degrees, float& c, float& s) {
+    const float r = degrees * kDegToRad;
+    if (r == 0) {
+        c = 1;
+        s = r;
+        return;
+    }
+    c = std::cos(r);
+    s = std::sin(r);
+}
+
 // Local-to-parent mapping of a 2D object: scale, then rotate about z, then
 // translate. z is carried through unchanged.
 Vec3 Apply(Vec3 p, Vec3 pos, Vec3 euler, Vec3 scale) {
-    const float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
+    float c, s;
+    CosSin(euler.z, c, s);
     const float x = p.x * scale.x, y = p.y * scale.y;
     return {pos.x + c * x - s * y, pos.y + s * x + c * y, pos.z + p.z * scale.z};
 }
 
 Vec3 Unapply(Vec3 p, Vec3 pos, Vec3 euler, Vec3 scale) {
-    const float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
+    float c, s;
+    CosSin(euler.z, c, s);
     const float dx = p.x - pos.x, dy = p.y - pos.y;
     const float x = c * dx + s * dy, y = -s * dx + c * dy;
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
@@ -55,6 +71,7 @@ Vec3 Transform::eulerAngles() const {
     Vec3 e = localEuler_;
     for (Transform* p = parent_; p; p = p->parent_) e += p->localEuler_;
     auto wrap = [](float a) {
+        if (a >= 0 && a < 360.0f) return a;  // what fmod gives, for most angles
         a = std::fmod(a, 360.0f);
         return a < 0 ? a + 360.0f : a;
     };

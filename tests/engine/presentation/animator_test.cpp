@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/anim_library.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator_state.h"
@@ -148,6 +150,45 @@ TEST_F(AnimatorTest, UnusedTriggerWaitsUntilATransitionConsumesIt) {
     Ticks(50);
     EXPECT_EQ(sink->Count("Enter"), 2);
 }
+
+// A state left only on parameters is not tested again until one is written;
+// a write of any kind, however long after, still takes the way out at once.
+constexpr const char* kWaiting = R"({
+  "parameters": {"Hit": "trigger", "Lit": "bool", "Coins": "int", "Heat": "float"},
+  "states": [
+    {"name": "Idle", "clip": {"length": 0.4, "loop": true}},
+    {"name": "Go", "clip": {"length": 0.2, "events": [{"time": 0, "function": "Enter"}]}}],
+  "transitions": [
+    {"from": "any", "to": "Go", "when": [["Coins", ">", 2]]},
+    {"from": "Idle", "to": "Go", "when": [["Hit"]]},
+    {"from": "Idle", "to": "Go", "when": [["Lit", true]]},
+    {"from": "Idle", "to": "Go", "when": [["Heat", "<", -1]]}]})";
+
+struct Waiting {
+    const char* name;
+    std::function<void(Animator&)> write;
+};
+
+class WaitingState : public AnimatorTest, public ::testing::WithParamInterface<Waiting> {};
+
+TEST_P(WaitingState, TakesItsWayOutInTheFrameAParameterIsWritten) {
+    Start(kWaiting);
+    animator->SetInteger("Coins", 1);  // written, yet no way out passes
+    Ticks(30);
+    ASSERT_TRUE(animator->IsInState("Idle"));
+    GetParam().write(*animator);
+    Ticks(1);
+    EXPECT_TRUE(animator->IsInState("Go"));
+    EXPECT_EQ(sink->Count("Enter"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WaitingState,
+    ::testing::Values(Waiting{"Trigger", [](Animator& a) { a.SetTrigger("Hit"); }},
+                      Waiting{"Bool", [](Animator& a) { a.SetBool("Lit", true); }},
+                      Waiting{"Integer", [](Animator& a) { a.SetInteger("Coins", 3); }},
+                      Waiting{"Float", [](Animator& a) { a.SetFloat("Heat", -2); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, ExitTimeHandsOverWithoutLosingTime) {
     Start(kAttack);
