@@ -89,6 +89,9 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
+    /// Overrides a contact or trigger handler: the physics hands contacts
+    /// only to components that do.
+    bool hasContactHandlers = true;
     /// Given to every field declared after ClassBuilder::notifyWrites.
     std::function<void(Component&)> fieldWritten;
 
@@ -297,6 +300,14 @@ bool RegisterComponentClass(const char* name) {
     info->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info->hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using OnCollision = void (Component::*)(const Collision2D&);
+    using OnTrigger = void (Component::*)(Collider2D&);
+    info->hasContactHandlers = !std::is_same_v<decltype(&T::OnCollisionEnter2D), OnCollision> ||
+                               !std::is_same_v<decltype(&T::OnCollisionStay2D), OnCollision> ||
+                               !std::is_same_v<decltype(&T::OnCollisionExit2D), OnCollision> ||
+                               !std::is_same_v<decltype(&T::OnTriggerEnter2D), OnTrigger> ||
+                               !std::is_same_v<decltype(&T::OnTriggerStay2D), OnTrigger> ||
+                               !std::is_same_v<decltype(&T::OnTriggerExit2D), OnTrigger>;
     if constexpr (requires(ClassBuilder & b) { T::Reflect(b); }) {
         ClassBuilder b(*info);
         T::Reflect(b);

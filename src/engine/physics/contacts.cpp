@@ -181,9 +181,11 @@ void ContactBook::DeliverSide(const Event& e, const Batch& batch, Collider2D& se
     const Ref<Collider2D> otherRef(&other);
     for (GameObject* obj : targets) {
         if (!obj || obj->destroyed() || !obj->activeInHierarchy()) continue;
-        // Handlers may add components; walk a snapshot of handles.
+        // Handlers may add components; walk a snapshot of handles, of the
+        // components that have a handler at all.
         receivers_.clear();
-        for (auto& c : obj->components()) receivers_.push_back(c->handle());
+        for (auto& c : obj->components())
+            if (c->classInfo().hasContactHandlers) receivers_.push_back(c->handle());
         const ObjectRef objRef(obj);
         for (HandleId id : receivers_) {
             auto* c = static_cast<Component*>(handles::Resolve(id));

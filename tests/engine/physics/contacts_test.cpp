@@ -69,6 +69,24 @@ TEST_F(PhysicsFixture, RestingBodyGetsOneEnterThenAStayEveryStep) {
     EXPECT_EQ(log.Count("enter"), 1);
 }
 
+// Contacts go only to components with a handler, including one inherited.
+class InheritedLog : public ContactLog {};
+KV_COMPONENT(InheritedLog);
+
+TEST_F(PhysicsFixture, HandlersInheritedFromABaseClassHearContacts) {
+    Objects(R"({"name": "Crate", "position": [0, 1.2], "components": [
+                   {"type": "BoxCollider2D"}, {"type": "Rigidbody2D"}, {"type": "InheritedLog"}]},
+               )" +
+            Box("Ground", {0, 0}, {20, 1}));
+    Ticks(60);
+    const auto* log = Obj("Crate")->GetComponent<InheritedLog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Count("enter", "Ground"), 1);
+    EXPECT_GT(log->Count("stay", "Ground"), 10);
+    EXPECT_TRUE(FindClass("InheritedLog")->hasContactHandlers);
+    EXPECT_FALSE(FindClass("Rigidbody2D")->hasContactHandlers);
+}
+
 TEST_F(PhysicsFixture, SlidingOffAnEdgeEndsTheContactWithItsLastPoints) {
     Objects(Box("Crate", {0, 1.0f}, {1, 1}, "\"velocity\": [4, 0]", "\"friction\": 0") + ", " +
             Box("Ledge", {0, 0}, {4, 1}, "", "\"friction\": 0"));
