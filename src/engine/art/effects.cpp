@@ -45,6 +45,35 @@ void BoxLine(float* data, int n, int stride, int r, bool wrap, std::vector<float
     }
 }
 
+// BoxLine down every column at once, row by row (the image's memory order
+// instead of a stride of a whole row per sample). Each column sees exactly
+// BoxLine's arithmetic, in its order, so the result is the same to the bit;
+// a ring keeps the last r + 1 rows as they were before being overwritten.
+void BoxColumns(float* data, int w, int h, int r, std::vector<float>& ring) {
+    if (r <= 0 || h <= 1) return;
+    const size_t lanes = static_cast<size_t>(w) * 4;
+    const size_t slots = static_cast<size_t>(r) + 1;
+    ring.assign(slots * lanes, 0.0f);
+    std::vector<float> sum(lanes, 0.0f), zero(lanes, 0.0f);
+    auto row = [&](int y) { return data + static_cast<size_t>(y) * lanes; };
+    for (int k = -r; k <= r; ++k) {
+        const float* add = k >= 0 && k < h ? row(k) : zero.data();
+        for (size_t l = 0; l < lanes; ++l) sum[l] += add[l];
+    }
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    for (int y = 0; y < h; ++y) {
+        float* d = row(y);
+        const float* sub =
+            y - r >= 0 ? &ring[static_cast<size_t>(y - r) % slots * lanes] : zero.data();
+        const float* add = y + r + 1 < h ? row(y + r + 1) : zero.data();
+        std::copy(d, d + lanes, ring.begin() + static_cast<std::ptrdiff_t>(y % slots * lanes));
+        for (size_t l = 0; l < lanes; ++l) {
+            d[l] = sum[l] * inv;
+            sum[l] += add[l] - sub[l];
+        }
+    }
+}
+
 std::vector<float> ToFloat(const Image& img) {
     std::vector<float> f(img.pixels().size() * 4);
     for (size_t i = 0; i < img.pixels().size(); ++i) {
@@ -76,8 +105,7 @@ void Blur(Image& image, float radius, bool wrapX) {
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y)
             BoxLine(&f[static_cast<size_t>(y) * w * 4], w, 4, r, wrapX, tmp);
-        for (int x = 0; x < w; ++x)
-            BoxLine(&f[static_cast<size_t>(x) * 4], h, w * 4, r, false, tmp);
+        BoxColumns(f.data(), w, h, r, tmp);
     }
     for (size_t i = 0; i < image.pixels().size(); ++i) {
         float a = std::clamp(f[i * 4 + 3], 0.0f, 255.0f);
