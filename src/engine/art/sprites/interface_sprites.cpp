@@ -35,23 +35,20 @@ Sprite IconLife() {
     Path shine;
     shine.Ellipse({-0.16f, -0.1f}, 0.06f, 0.08f);
     d.canvas().Fill(shine, Color{1, 1, 1, 0.8f});
-    StickerFinish(d.image(), kIconInk, 2.5f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kIconInk, 2.5f, kWhite, 0.0f);
 }
 
 Sprite IconCoin() {
     SpriteDraft d = IconDraft(64);
     d.canvas().Scale(1.4f);
     DrawCoin(d.canvas(), 1.0f);
-    StickerFinish(d.image(), kIconInk, 2.5f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kIconInk, 2.5f, kWhite, 0.0f);
 }
 
 Sprite IconDiamond() {
     SpriteDraft d = IconDraft(64);
     DrawDiamond(d.canvas(), 1.3f);
-    StickerFinish(d.image(), kIconInk, 2.5f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kIconInk, 2.5f, kWhite, 0.0f);
 }
 
 Sprite IconScroll() {
@@ -59,8 +56,7 @@ Sprite IconScroll() {
     d.canvas().Scale(1.3f);
     d.canvas().Rotate(-0.35f);
     DrawScroll(d.canvas());
-    StickerFinish(d.image(), kIconInk, 2.5f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kIconInk, 2.5f, kWhite, 0.0f);
 }
 
 Sprite IconPause() {
@@ -73,8 +69,7 @@ Sprite IconPause() {
     Path bars;
     bars.RoundRect(-0.17f, -0.2f, 0.12f, 0.4f, 0.04f).RoundRect(0.05f, -0.2f, 0.12f, 0.4f, 0.04f);
     c.Fill(bars, kWhite);
-    StickerFinish(d.image(), kIconInk, 2.0f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kIconInk, 2.0f, kWhite, 0.0f);
 }
 
 // Skill button: a translucent dark disc with a light ring and a white icon.
@@ -261,20 +256,19 @@ Sprite StarSprite(bool on) {
     Canvas& c = d.canvas();
     Path star;
     star.Star({0, 0.03f}, 5, 0.42f, 0.2f);
-    if (on) {
-        c.Fill(star,
-               Paint::Radial(
-                   {-0.08f, -0.12f}, 0.5f,
-                   {{0, FromHex(0xFFF9C4)}, {0.45f, FromHex(0xFFD54F)}, {1, FromHex(0xF57F17)}}));
-        Path facet;
-        facet.Star({0, 0.03f}, 5, 0.2f, 0.1f);
-        c.Fill(facet, Color{1, 1, 1, 0.35f});
-        StickerFinish(d.image(), FromHex(0x5D2E00), 3.0f, kWhite, 0.6f);
-        Glow(d.image(), FromHex(0xFFE082), 5.0f, 0.7f);
-    } else {
+    if (!on) {
         c.Fill(star, Paint::Linear({0, -0.4f}, {0, 0.4f}, FromHex(0x6B6F80), FromHex(0x3A3D4A)));
-        StickerFinish(d.image(), FromHex(0x1A1B22), 3.0f, kWhite, 0.25f);
+        return d.FinishSticker(FromHex(0x1A1B22), 3.0f, kWhite, 0.25f);
     }
+    c.Fill(star, Paint::Radial(
+                     {-0.08f, -0.12f}, 0.5f,
+                     {{0, FromHex(0xFFF9C4)}, {0.45f, FromHex(0xFFD54F)}, {1, FromHex(0xF57F17)}}));
+    Path facet;
+    facet.Star({0, 0.03f}, 5, 0.2f, 0.1f);
+    c.Fill(facet, Color{1, 1, 1, 0.35f});
+    // The lit star glows over its outline.
+    StickerFinish(d.image(), FromHex(0x5D2E00), 3.0f, kWhite, 0.6f);
+    Glow(d.image(), FromHex(0xFFE082), 5.0f, 0.7f);
     return d.Finish();
 }
 
@@ -294,8 +288,7 @@ Sprite Padlock() {
     keyhole.Circle({0, 0.12f}, 0.07f);
     keyhole.PolygonPath({{-0.035f, 0.14f}, {0.035f, 0.14f}, {0.05f, 0.3f}, {-0.05f, 0.3f}});
     c.Fill(keyhole, FromHex(0x4E2A00));
-    StickerFinish(d.image(), FromHex(0x2A1A05), 2.5f, kWhite, 0.5f);
-    return d.Finish();
+    return d.FinishSticker(FromHex(0x2A1A05), 2.5f, kWhite, 0.5f);
 }
 
 }  // namespace

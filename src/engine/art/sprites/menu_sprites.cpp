@@ -34,8 +34,7 @@ Sprite LevelPlate(Color top, Color bottom, Color ring) {
     sheen.Ellipse({-0.08f, -0.2f}, 0.24f, 0.11f);
     c.Fill(sheen, Color{1, 1, 1, 0.22f});
     DropShadow(d.image(), Color{0, 0, 0, 0.45f}, 0, 4, 4);
-    StickerFinish(d.image(), kInk, 2.0f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kWhite, 0.0f);
 }
 
 Sprite NodeGlow() {
@@ -67,8 +66,7 @@ Sprite UpgradeNode(bool lit) {
         c.Fill(hex, Paint::Linear({0, -0.4f}, {0, 0.4f}, FromHex(0x4A5068), FromHex(0x262A3A)));
     c.Stroke(hex, 0.04f, lit ? FromHex(0xFFF8E1) : FromHex(0x8A92B2));
     if (lit) Glow(d.image(), FromHex(0xFFD54F), 5.0f, 0.6f);
-    StickerFinish(d.image(), kInk, 2.0f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kWhite, 0.0f);
 }
 
 Sprite SelectRing() {
@@ -118,8 +116,7 @@ Sprite CheckMark() {
     Path tick;
     tick.MoveTo({-0.2f, 0.0f}).LineTo({-0.05f, 0.16f}).LineTo({0.22f, -0.16f});
     c.Stroke(tick, 0.1f, kWhite);
-    StickerFinish(d.image(), kInk, 2.0f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kWhite, 0.0f);
 }
 
 // Round icon buttons of the menu bar, in the pause icon's style.
@@ -132,8 +129,7 @@ Sprite RoundIcon(Color top, Color bottom, Glyph glyph) {
     c.Fill(disc, Paint::Linear({0, -0.44f}, {0, 0.44f}, top, bottom));
     c.Stroke(disc, 0.04f, Color{1, 1, 1, 0.85f});
     glyph(c);
-    StickerFinish(d.image(), kInk, 2.0f, kWhite, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, kWhite, 0.0f);
 }
 
 void MusicGlyph(Canvas& c) {

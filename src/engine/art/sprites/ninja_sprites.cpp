@@ -20,8 +20,7 @@ const Color kOutline = {0.03f, 0.03f, 0.05f, 1};
 const Color kRim = {0.62f, 0.72f, 0.95f, 1};
 
 Sprite Finish(SpriteDraft& d, float rim = 0.7f) {
-    StickerFinish(d.image(), kOutline, 2.6f, kRim, rim);
-    return d.Finish();
+    return d.FinishSticker(kOutline, 2.6f, kRim, rim);
 }
 
 Sprite Figure(const FigurePose& pose, const FigureStyle& style = {}) {

@@ -56,8 +56,7 @@ namespace {
 Sprite Coin(int frame) {
     SpriteDraft d(48, 48, 24, 24);
     DrawCoin(d.canvas(), std::cos(Mathf::PI * frame / 6.0f));
-    StickerFinish(d.image(), kInk, 1.6f, kGoldLight, 0.0f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 1.6f, kGoldLight, 0.0f);
 }
 
 Sprite CoinBag() {
@@ -90,8 +89,7 @@ Sprite CoinBag() {
     Path spill;
     spill.Ellipse({-0.08f, -0.42f}, 0.1f, 0.05f).Ellipse({0.1f, -0.43f}, 0.09f, 0.045f);
     c.Fill(spill, kGold);
-    StickerFinish(d.image(), kInk, 2.0f, FromHex(0xFFE0B0), 0.5f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, FromHex(0xFFE0B0), 0.5f);
 }
 
 }  // namespace

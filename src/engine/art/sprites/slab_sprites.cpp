@@ -14,8 +14,7 @@ const Color kInk = FromHex(0x140C08);
 const Color kSnowInk = FromHex(0x1C2A33);
 
 Sprite Done(SpriteDraft& d, Color ink) {
-    StickerFinish(d.image(), ink, 2.0f, Color{1, 1, 1, 1}, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(ink, 2.0f, Color{1, 1, 1, 1}, 0.35f);
 }
 
 // The slab's body: the same rounded block in every world.

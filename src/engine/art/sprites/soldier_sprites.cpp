@@ -24,8 +24,7 @@ const Color kRim = {1.0f, 0.80f, 0.62f, 1};
 Sprite Render(const SoldierPose& pose, const SoldierLook& look) {
     SpriteDraft d(kW, kH, kPivotX, kPivotY);
     DrawSoldier(d.canvas(), pose, look);
-    StickerFinish(d.image(), kOutline, 2.6f, kRim, 0.55f);
-    return d.Finish();
+    return d.FinishSticker(kOutline, 2.6f, kRim, 0.55f);
 }
 
 // --- looks ----------------------------------------------------------------------------
@@ -486,8 +485,7 @@ void AddShieldBearer(SpriteCatalogue& out) {
         bossSpike.PolygonPath({{0.06f, -0.05f}, {0.30f, 0.0f}, {0.06f, 0.05f}});
         c.Stroke(bossSpike, 0.04f, ink);
         c.Fill(bossSpike, steel);
-        StickerFinish(d.image(), kOutline, 2.0f, kRim, 0.5f);
-        return d.Finish();
+        return d.FinishSticker(kOutline, 2.0f, kRim, 0.5f);
     };
 }
 

@@ -19,8 +19,7 @@ const Color kBamboo = FromHex(0x9CCC65), kBambooDark = FromHex(0x558B2F),
             kBambooLight = FromHex(0xDCEDC8);
 
 Sprite Done(SpriteDraft& d) {
-    StickerFinish(d.image(), kInk, 2.0f, Color{1, 1, 1, 1}, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, 2.0f, Color{1, 1, 1, 1}, 0.35f);
 }
 
 // The round board, centred on the pivot, 1 unit across.

@@ -103,8 +103,7 @@ Sprite PlatformSprite(const WorldStyle& s) {
             ShrinePlatform(d.canvas(), s);
             break;
     }
-    StickerFinish(d.image(), s.ink, 2.0f, Color{1, 1, 1, 1}, 0.3f);
-    return d.Finish();
+    return d.FinishSticker(s.ink, 2.0f, Color{1, 1, 1, 1}, 0.3f);
 }
 
 Sprite WallSprite(const WorldStyle& s) {
@@ -143,8 +142,7 @@ void AddPropSprites(SpriteCatalogue& out, const WorldStyle& s) {
         out[s.name + "_prop_" + name] = [w, h, draw, &s] {
             SpriteDraft d(w, h, w / 2.0f, h - 4.0f);
             draw(d.canvas());
-            StickerFinish(d.image(), s.ink, 2.0f, Color{1, 1, 1, 1}, 0.35f);
-            return d.Finish();
+            return d.FinishSticker(s.ink, 2.0f, Color{1, 1, 1, 1}, 0.35f);
         };
     };
     if (s.name == "truc") {

@@ -21,8 +21,7 @@ const Color kCopper = FromHex(0xD4884A);
 const Color kPoison = FromHex(0x76FF03), kPoisonDark = FromHex(0x33691E);
 
 Sprite Done(SpriteDraft& d, float outline = 2.0f) {
-    StickerFinish(d.image(), kInk, outline, Color{1, 1, 1, 1}, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, outline, Color{1, 1, 1, 1}, 0.35f);
 }
 
 Paint StoneY(float y0, float y1) {

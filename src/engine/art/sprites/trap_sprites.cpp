@@ -22,8 +22,7 @@ const Color kWood = FromHex(0x8D6E63), kWoodDark = FromHex(0x4E342E),
 const Color kDanger = FromHex(0xFF3D00);
 
 Sprite Done(SpriteDraft& d, float outline = 2.0f) {
-    StickerFinish(d.image(), kInk, outline, Color{1, 1, 1, 1}, 0.35f);
-    return d.Finish();
+    return d.FinishSticker(kInk, outline, Color{1, 1, 1, 1}, 0.35f);
 }
 
 Paint SteelX(float x0, float x1) {
