@@ -23,6 +23,8 @@ GROUND = 2        # the usual ground line
 # The hub rotates its theme list level by level; a mountain level keeps to
 # the mountain's own theme.
 THEME = "theme_nui, theme_nui, theme_nui, theme_nui"
+# Each level's waits its replay bot found, in the order it looks for them.
+WAITS = os.environ.get("NUI_WAITS_DIR", os.path.join(os.path.dirname(__file__), "waits"))
 
 
 def pay(n):
@@ -198,8 +200,7 @@ class NuiBot(RunBot):
 
     def _cache(self):
         import json
-        import tempfile
-        path = os.path.join(tempfile.gettempdir(), f"{self.scene}_waits.json")
+        path = os.path.join(WAITS, f"{self.scene}.json")
         if not hasattr(self, "_waits"):
             try:
                 self._waits = json.load(open(path))
@@ -211,8 +212,10 @@ class NuiBot(RunBot):
     def timed(self, plan, until, waits=range(0, 200, 2), **reach):
         """Tries plan(wait) for each wait until one reaches `until` alive.
 
-        The waits found last time are tried first (a cache in the temporary
-        folder), so re-running a plan after an edit further on is quick."""
+        The waits the replay was written with are tried first (kept in
+        WAITS, one list per level, rewritten as each wait is found): a
+        plain search from nothing may settle on an earlier wait that also
+        gets through, and so write another replay."""
         import json
         path = self._cache()
         i = self._calls
@@ -229,7 +232,8 @@ class NuiBot(RunBot):
             if self.survives(until, **reach):
                 self.step = s if "box" not in reach else self.step
                 self._waits[i:i + 1] = [w]
-                json.dump(self._waits, open(path, "w"))
+                with open(path, "w") as f:
+                    f.write(json.dumps(self._waits) + "\n")
                 return w
         if os.environ.get("NUI_DEBUG"):
             # Show the attempt with the wait asked for, to see what goes wrong.
