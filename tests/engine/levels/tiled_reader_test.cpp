@@ -82,6 +82,13 @@ protected:
         dir.Write("levels/lvl.tmj", map.dump());
         return catalog->LoadScene("lvl");
     }
+    // The scene's objects whose names start with `prefix`, in order.
+    static std::vector<json> Named(const json& scene, const std::string& prefix) {
+        std::vector<json> out;
+        for (auto& o : scene["objects"])
+            if (o.value("name", "").rfind(prefix, 0) == 0) out.push_back(o);
+        return out;
+    }
     static const json* Find(const json& scene, const std::string& name) {
         for (auto& o : scene["objects"])
             if (o.value("name", "") == name) return &o;
@@ -95,12 +102,7 @@ protected:
 TEST_F(TiledReader, SolidTilesMergeIntoRectanglesAndEachRunDrawsOnce) {
     // Rows from the top: a platform run, then solid ground in steps.
     json scene = Read(Map({"..22..", "11....", "11...1", "111111"}, {Start()}));
-    std::vector<json> solids, runs;
-    for (auto& o : scene["objects"]) {
-        const std::string n = o.value("name", "");
-        if (n.rfind("Solid", 0) == 0) solids.push_back(o);
-        if (n.rfind("Tiles", 0) == 0) runs.push_back(o);
-    }
+    const std::vector<json> solids = Named(scene, "Solid"), runs = Named(scene, "Tiles");
     // The 2x2 block on the left, the lone step, the bottom row and the platform:
     // four bodies for fourteen tiles.
     ASSERT_EQ(solids.size(), 4u);
@@ -220,12 +222,7 @@ TEST_F(TiledReader, ADecorationLayerDrawsItsTilesAndNeverCollides) {
     deco["properties"] = {{{"name", "decoration"}, {"type", "bool"}, {"value", true}}};
     map["layers"].insert(map["layers"].begin() + 1, deco);
     json scene = Read(map);
-    std::vector<json> solids, runs;
-    for (auto& o : scene["objects"]) {
-        const std::string n = o.value("name", "");
-        if (n.rfind("Solid", 0) == 0) solids.push_back(o);
-        if (n.rfind("Tiles", 0) == 0) runs.push_back(o);
-    }
+    const std::vector<json> solids = Named(scene, "Solid"), runs = Named(scene, "Tiles");
     // The two solid tiles of the ground layer only, exactly as without scenery.
     ASSERT_EQ(solids.size(), 2u);
     EXPECT_EQ(solids[0]["position"], json({-1.5, -0.5}));
